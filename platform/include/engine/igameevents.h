@@ -1,0 +1,23 @@
+// Game events ("round_start", "round_end", ...), created by the game and fired through the engine.
+#pragma once
+
+#define INTERFACEVERSION_GAMEEVENTSMANAGER2 "GAMEEVENTSMANAGER002"
+
+class IGameEvent
+{
+public:
+    virtual ~IGameEvent() {}
+    virtual const char *GetName() const = 0; // may be null
+};
+
+class IGameEventManager2
+{
+public:
+    virtual IGameEvent *CreateEvent(const char *name, bool force = false) = 0;
+    // Delivers the event and releases it.
+    virtual bool FireEvent(IGameEvent *event, bool dontBroadcast = false) = 0;
+    virtual void FreeEvent(IGameEvent *event) = 0;
+
+protected:
+    ~IGameEventManager2() {}
+};

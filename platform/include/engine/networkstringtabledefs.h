@@ -1,0 +1,10 @@
+// Networked string tables ("downloadables", model precache, ...).
+#pragma once
+
+#define INTERFACENAME_NETWORKSTRINGTABLESERVER "VEngineServerStringTable001"
+
+class INetworkStringTableContainer
+{
+protected:
+    ~INetworkStringTableContainer() {}
+};

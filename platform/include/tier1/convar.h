@@ -1,0 +1,86 @@
+// Console commands and variables. Each object links itself into its module's list at
+// construction; ConCommandBaseMgr::OneTimeInit later offers every object of that list to an
+// accessor, which hands it to the engine's console (through the host, for a plug-in).
+#pragma once
+
+class ConCommandBase;
+
+// Flag bits.
+#define FCVAR_NONE 0
+#define FCVAR_UNREGISTERED (1 << 0) // never linked into the list, never offered
+
+// Receives each console object when the module's objects are registered.
+class IConCommandBaseAccessor
+{
+public:
+    virtual bool RegisterConCommandBase(ConCommandBase *variable) = 0;
+};
+
+// A command handler: no arguments; it asks the engine for the command's arguments.
+typedef void (*FnCommandCallback)();
+typedef int (*FnCommandCompletionCallback)(const char *partial, char commands[64][64]);
+
+class ConCommandBase
+{
+public:
+    ConCommandBase(const char *name, const char *helpString = 0, int flags = 0);
+    virtual ~ConCommandBase();
+
+    virtual bool IsCommand() const;
+
+    const char *GetName() const { return m_pszName; }
+    const char *GetHelpText() const { return m_pszHelpString; }
+    int GetFlags() const { return m_nFlags; }
+    bool IsRegistered() const { return m_bRegistered; }
+    const ConCommandBase *GetNext() const { return m_pNext; }
+
+    // Head of this module's list: the most recently constructed object first.
+    static ConCommandBase *s_pConCommandBases;
+    // The accessor installed by ConCommandBaseMgr::OneTimeInit, or null.
+    static IConCommandBaseAccessor *s_pAccessor;
+
+private:
+    friend class ConCommandBaseMgr;
+
+    ConCommandBase *m_pNext;
+    bool m_bRegistered;
+    const char *m_pszName;
+    const char *m_pszHelpString;
+    int m_nFlags;
+};
+
+class ConCommand : public ConCommandBase
+{
+public:
+    ConCommand(const char *name, FnCommandCallback callback, const char *helpString = 0, int flags = 0,
+               FnCommandCompletionCallback completionFunc = 0);
+
+    bool IsCommand() const override;
+    // Runs the handler; the engine calls it with the command's arguments in place.
+    virtual void Dispatch();
+
+private:
+    FnCommandCallback m_fnCommandCallback;
+    FnCommandCompletionCallback m_fnCompletionCallback;
+};
+
+class ConVar : public ConCommandBase
+{
+public:
+    ConVar(const char *name, const char *defaultValue, int flags = 0, const char *helpString = 0);
+
+    bool IsCommand() const override;
+    virtual const char *GetString() const;
+    virtual const char *GetDefault() const;
+
+private:
+    const char *m_pszDefaultValue;
+};
+
+class ConCommandBaseMgr
+{
+public:
+    // Installs `accessor` and offers it every object of the list not yet registered; each
+    // counts as registered afterwards, whatever the accessor answered.
+    static void OneTimeInit(IConCommandBaseAccessor *accessor);
+};

@@ -1,0 +1,24 @@
+// Bounded string functions of the SDK that the plug-in compiles in.
+#pragma once
+
+#include <stddef.h>
+
+// Copies at most `maxLen` - 1 characters and always terminates the copy (when `maxLen` > 0).
+void V_strncpy(char *dest, const char *src, int maxLen);
+// vsnprintf into `dest`, cut to `maxLen` - 1 characters and always terminated; returns the
+// number of characters written.
+int V_snprintf(char *dest, int maxLen, const char *format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 3, 4)))
+#endif
+    ;
+// Leading decimal integer: optional white space and sign, then digits; 0 when there is none.
+int V_atoi(const char *str);
+// Case-insensitive (ASCII) comparisons.
+int V_stricmp(const char *a, const char *b);
+int V_strnicmp(const char *a, const char *b, int n);
+// `in` with every occurrence of `match` replaced by `replacement`, into `out` (size
+// `outLen`). Scans left to right and continues after each replacement. Returns false when
+// the result had to be cut to fit.
+bool V_StrSubst(const char *in, const char *match, const char *replacement, char *out, int outLen,
+                bool caseSensitive = false);

@@ -1,0 +1,52 @@
+// What the simulated engine asks of the simulated game beyond the platform interfaces: the
+// console's direct controls (standing in for players' input) and a look at an entity's state
+// for `ents` and for tests. Offered by the game library's factory; the plug-in never sees it.
+#pragma once
+
+#include "engine/edict.h"
+#include "mathlib/vector.h"
+
+#define SIM_GAME_INTERFACE_VERSION "QuorvelSimGame001"
+
+// An entity's state as the game keeps it. Fields a class does not have stay zero.
+struct SimEntityInfo
+{
+    char className[64];
+    char modelName[128];
+    char lastCall[32]; // name of the last virtual method called on the entity
+    Vector origin;
+    QAngle angles;
+    Vector velocity;
+    Vector eyePosition; // players
+    QAngle eyeAngles;   // players
+    float gravity;      // gravity factor, 1 by default
+    int collisionGroup;
+    int moveType;
+    int moveCollide;
+    int solidType;
+    int solidFlags;
+    int health;
+    unsigned int vehicleType;
+    unsigned long physicsAttacker; // raw handle value
+    float lastPhysicsInfluenceTime;
+    unsigned long refHandle; // the entity's own handle value
+    bool hasPhysics;         // the rest of this block is valid only then
+    bool physicsGravity;
+    bool physicsDrag;
+    bool physicsMotion;
+    float physicsMass;
+};
+
+class ISimGame
+{
+public:
+    // Moves a player and turns its view; false when the edict holds no player.
+    virtual bool PlacePlayer(edict_t *player, const Vector &origin, const QAngle &eyeAngles) = 0;
+    // The game creates the named event and fires it through the engine's event manager.
+    virtual void FireGameEvent(const char *name) = 0;
+    // False when the edict carries no entity.
+    virtual bool DescribeEntity(edict_t *edict, SimEntityInfo *info) = 0;
+
+protected:
+    ~ISimGame() {}
+};

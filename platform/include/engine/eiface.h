@@ -17,6 +17,9 @@ class IVEngineServer
 {
 public:
     virtual edict_t *PEntityOfEntIndex(int entIndex) = 0; // null when the index holds no edict
+    // A free edict for a new entity (`forceEdictIndex` -1: the lowest free non-client one).
+    virtual edict_t *CreateEdict(int forceEdictIndex = -1) = 0;
+    virtual void RemoveEdict(edict_t *edict) = 0;
     virtual int IndexOfEdict(const edict_t *edict) = 0;
     virtual int GetEntityCount() = 0;
     virtual const char *GetPlayerNetworkIDString(const edict_t *edict) = 0;

@@ -1,0 +1,102 @@
+// The plug-in object: the one QuorvelPlugin instance through which the host drives the
+// plug-in and through which every other part reaches the engine and the game.
+// Threading: everything runs on the server's main thread.
+#pragma once
+
+#include "metamod/ISmmPlugin.h"
+#include "tier1/convar.h"
+
+struct edict_t;
+class CGlobalVars;
+class ICvar;
+class IEngineSound;
+class IEngineTrace;
+class IFileSystem;
+class IGameEvent;
+class IGameEventManager2;
+class INetworkStringTableContainer;
+class IPlayerInfoManager;
+class IServerGameClients;
+class IServerGameDLL;
+class IServerGameEnts;
+class IVEngineServer;
+namespace SourceHook
+{
+class ISourceHook;
+}
+
+class QuorvelPlugin : public ISmmPlugin, public IConCommandBaseAccessor
+{
+public:
+    // ISmmPlugin
+    bool Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late) override;
+    bool Unload(char *error, size_t maxlength) override;
+    bool Pause(char *error, size_t maxlength) override;
+    bool Unpause(char *error, size_t maxlength) override;
+    const char *GetAuthor() override;
+    const char *GetName() override;
+    const char *GetDescription() override;
+    const char *GetURL() override;
+    const char *GetVersion() override;
+    const char *GetDate() override;
+    const char *GetLogTag() override;
+    void AllPluginsLoaded() override;
+
+    // IConCommandBaseAccessor
+    bool RegisterConCommandBase(ConCommandBase *command) override;
+
+    // Hook handlers (placed by Load).
+    void GameFrame(bool simulating);
+    bool LevelInit(const char *mapName, const char *mapEntities, const char *oldLevel, const char *landmarkName,
+                   bool loadGame, bool background);
+    void LevelShutdown();
+    bool FireEvent_Handler(IGameEvent *event, bool dontBroadcast);
+    void SetCommandClient(int index);
+    void ClientPutInServer(edict_t *entity, const char *playerName);
+    void ServerActivate(edict_t *edictList, int edictCount, int clientMax);
+    const char *GetMapEntitiesString();
+
+    // Access control.
+    int ParseAccessFlags(const char *letters);
+    bool IsQuorvelUser(edict_t *player, int &accessFlags);
+    bool IsQuorvelUser(edict_t *player);
+    bool CheckAccess(edict_t *player, int requiredFlags);
+
+    // Edict validity.
+    bool IsValidEntity(edict_t *edict);
+    bool IsValidPlayer(edict_t *edict);
+
+    // Player messages.
+    int UserMessageIndex(const char *messageName);
+    void ClientSendHintMessage(edict_t *player, const char *text);
+#if !defined(_WIN32)
+    void ClientSendChatMessage(edict_t *player, const char *text);
+    void ClientSendAllChatMessage(const char *text);
+    void ClientSendAllHintMessage(const char *text);
+    int GetIndexFromID(int userId);
+#endif
+
+    int commandClient;
+    IGameEventManager2 *gameEventManager;
+    IVEngineServer *engine;
+    IServerGameDLL *serverGameDll;
+    IServerGameClients *serverGameClients;
+    IEngineTrace *engineTrace;
+    IPlayerInfoManager *playerInfoManager;
+    INetworkStringTableContainer *stringTables;
+    CGlobalVars *globals;
+    IFileSystem *fileSystem;
+    IServerGameEnts *serverGameEnts;
+    ICvar *cvar;
+    IEngineSound *engineSound;
+};
+
+extern QuorvelPlugin g_QuorvelPlugin;
+extern ISmmAPI *g_SMAPI;
+extern SourceHook::ISourceHook *g_SHPtr;
+extern ISmmPlugin *g_PLAPI;
+extern PluginId g_PLID;
+
+// The issuing player's edict when it is a valid player, else null. Every command handler
+// calls it first and does nothing on null.
+edict_t *ConCmdHelper();

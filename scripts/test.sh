@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds and runs every test in the three builds: 32-bit Linux, the sanitizer build, and
+# Windows (cross-built, run under Wine). Fails when any test fails in any build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+
+# A Wine prefix of the build's own, made once before tests run in parallel.
+export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all
+[ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1 || true
+
+jobs=$(nproc)
+status=0
+for preset in linux dev windows; do
+    echo "=== $preset ==="
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs" || status=1
+done
+exit $status

@@ -1,0 +1,34 @@
+// The server's output as the operator and the tests read it: one line per print, in the order
+// things happen. A final line break is dropped and an inner one shown as "\n", so every
+// print stays one line however its text is broken.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sim
+{
+class ConsoleOutput
+{
+public:
+    // Server console text as printed.
+    void Print(const char *text);
+    // A line that client NAME's console receives, shown as "[console -> NAME] TEXT"; `kind`
+    // names the channel ("console", "hint", "chat").
+    void ToClient(const char *kind, const std::string &name, const char *text);
+
+    std::vector<std::string> Take();
+    // Called with every line as it is produced (the program prints them live).
+    void SetListener(std::function<void(const std::string &)> listener) { listener_ = std::move(listener); }
+
+    // The one-line form of `text`.
+    static std::string OneLine(const char *text);
+
+private:
+    void Emit(std::string line);
+
+    std::vector<std::string> pending_;
+    std::function<void(const std::string &)> listener_;
+};
+} // namespace sim

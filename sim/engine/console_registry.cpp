@@ -1,0 +1,34 @@
+#include "engine/console_registry.h"
+
+#include <algorithm>
+
+#include "tier1/convar.h"
+#include "engine/text.h"
+
+namespace sim
+{
+bool ConsoleRegistry::RegisterConCommandBase(ConCommandBase *variable)
+{
+    if (!variable || !variable->GetName() || !*variable->GetName())
+        return false;
+    if (FindCommandBase(variable->GetName()))
+        return false;
+    entries_.push_back(variable);
+    return true;
+}
+
+void ConsoleRegistry::UnregisterConCommandBase(ConCommandBase *variable)
+{
+    entries_.erase(std::remove(entries_.begin(), entries_.end(), variable), entries_.end());
+}
+
+ConCommandBase *ConsoleRegistry::FindCommandBase(const char *name)
+{
+    if (!name)
+        return nullptr;
+    for (ConCommandBase *entry : entries_)
+        if (EqualsNoCase(entry->GetName(), name))
+            return entry;
+    return nullptr;
+}
+} // namespace sim

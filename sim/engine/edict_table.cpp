@@ -1,0 +1,101 @@
+#include "engine/edict_table.h"
+
+#include <stdint.h>
+
+namespace sim
+{
+namespace
+{
+// A handle keeps 20 bits of serial number above the 12 bits of index.
+const int kSerialMask = (1 << 20) - 1;
+} // namespace
+
+EdictTable::EdictTable()
+{
+    for (edict_t &edict : edicts_)
+    {
+        edict.m_fStateFlags = FL_EDICT_FREE;
+        edict.m_NetworkSerialNumber = 0;
+        edict.m_pNetworkable = nullptr;
+        edict.m_pUnk = nullptr;
+    }
+}
+
+void EdictTable::Take(edict_t &edict)
+{
+    edict.m_fStateFlags &= ~FL_EDICT_FREE;
+    edict.m_pNetworkable = nullptr;
+    edict.m_pUnk = nullptr;
+}
+
+edict_t *EdictTable::Allocate(int forceIndex)
+{
+    if (forceIndex >= 0)
+    {
+        if (forceIndex >= MAX_EDICTS)
+            return nullptr;
+        edict_t &edict = edicts_[forceIndex];
+        if (edict.IsFree())
+            Take(edict);
+        return &edict;
+    }
+    for (int i = maxClients_ + 1; i < MAX_EDICTS; ++i)
+    {
+        if (edicts_[i].IsFree())
+        {
+            Take(edicts_[i]);
+            return &edicts_[i];
+        }
+    }
+    return nullptr;
+}
+
+void EdictTable::Free(edict_t *edict)
+{
+    const int index = IndexOf(edict);
+    if (index < 0 || edict->IsFree())
+        return;
+    Detach(edict);
+    edict->m_fStateFlags = FL_EDICT_FREE;
+    edict->m_NetworkSerialNumber = (edict->m_NetworkSerialNumber + 1) & kSerialMask;
+}
+
+void EdictTable::Detach(edict_t *edict)
+{
+    edict->m_pNetworkable = nullptr;
+    edict->m_pUnk = nullptr;
+}
+
+edict_t *EdictTable::At(int index)
+{
+    if (index < 0 || index >= MAX_EDICTS)
+        return nullptr;
+    return &edicts_[index];
+}
+
+int EdictTable::IndexOf(const edict_t *edict) const
+{
+    // Compared as addresses: the pointer may come from anywhere.
+    const uintptr_t base = reinterpret_cast<uintptr_t>(edicts_);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(edict);
+    if (at < base || at >= base + sizeof(edicts_) || (at - base) % sizeof(edict_t) != 0)
+        return -1;
+    return static_cast<int>((at - base) / sizeof(edict_t));
+}
+
+int EdictTable::InUseCount() const
+{
+    int count = 0;
+    for (const edict_t &edict : edicts_)
+        count += edict.IsFree() ? 0 : 1;
+    return count;
+}
+
+int EdictTable::HighestInUse() const
+{
+    for (int i = MAX_EDICTS - 1; i >= 0; --i)
+        if (!edicts_[i].IsFree())
+            return i + 1;
+    return 0;
+}
+} // namespace sim

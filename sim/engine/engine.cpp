@@ -1,0 +1,167 @@
+#include "engine/engine.h"
+
+#include <string.h>
+
+#include "engine/paths.h"
+#include "engine/text.h"
+
+namespace sim
+{
+namespace
+{
+Engine *g_activeEngine = nullptr;
+
+#if defined(_WIN32)
+const char *const kGameLibrary = "bin\\server.dll";
+#else
+const char *const kGameLibrary = "bin/server_i486.so";
+#endif
+} // namespace
+
+Engine::Engine(ConsoleOutput &output)
+    : output_(output), globals_(), messages_(clients_, output), server_(*this)
+{
+    globals_.interval_per_tick = kTickInterval;
+    globals_.frametime = kTickInterval;
+}
+
+Engine::~Engine()
+{
+    if (Started())
+    {
+        DisconnectAll();
+        EndMap();
+        Shutdown();
+    }
+    if (g_activeEngine == this)
+        g_activeEngine = nullptr;
+}
+
+void *Engine::Factory(const char *name, int *returnCode)
+{
+    Engine *engine = g_activeEngine;
+    void *found = nullptr;
+    if (engine && name)
+    {
+        // Every interface the engine offers, by its version string.
+        const struct
+        {
+            const char *version;
+            void *object;
+        } offered[] = {
+            {INTERFACEVERSION_VENGINESERVER, static_cast<IVEngineServer *>(&engine->server_)},
+            {INTERFACEVERSION_GAMEEVENTSMANAGER2, static_cast<IGameEventManager2 *>(&engine->events_)},
+            {INTERFACEVERSION_ENGINETRACE_SERVER, static_cast<IEngineTrace *>(&engine->trace_)},
+            {INTERFACENAME_NETWORKSTRINGTABLESERVER, static_cast<INetworkStringTableContainer *>(&engine->stringTables_)},
+            {FILESYSTEM_INTERFACE_VERSION, static_cast<IFileSystem *>(&engine->fileSystem_)},
+            {VENGINE_CVAR_INTERFACE_VERSION, static_cast<ICvar *>(&engine->console_)},
+            {IENGINESOUND_SERVER_INTERFACE_VERSION, static_cast<IEngineSound *>(&engine->sound_)},
+        };
+        for (const auto &entry : offered)
+            if (strcmp(name, entry.version) == 0)
+                found = entry.object;
+    }
+    if (returnCode)
+        *returnCode = found ? IFACE_OK : IFACE_FAILED;
+    return found;
+}
+
+CreateInterfaceFn Engine::EngineFactory()
+{
+    return &Engine::Factory;
+}
+
+bool Engine::Start(const std::string &gameDir, int maxPlayers)
+{
+    if (g_activeEngine && g_activeEngine != this)
+    {
+        output_.Print("Another server is running in this process");
+        return false;
+    }
+    if (maxPlayers < 1 || maxPlayers > kMaxPlayers)
+    {
+        output_.Print(Format("maxplayers must be 1 to %d (got %d)", kMaxPlayers, maxPlayers).c_str());
+        return false;
+    }
+    gameDir_ = FullPath(gameDir);
+    if (gameDir_.empty())
+    {
+        output_.Print(Format("Game directory %s not found", gameDir.c_str()).c_str());
+        return false;
+    }
+    g_activeEngine = this;
+    fileSystem_.SetRoot(gameDir_);
+    edicts_.SetMaxClients(maxPlayers);
+    clients_.SetMaxClients(maxPlayers);
+    globals_.maxClients = maxPlayers;
+
+    if (!LoadGameLibrary())
+    {
+        Shutdown();
+        return false;
+    }
+    if (!gameDll_->DLLInit(EngineFactory(), &globals_))
+    {
+        output_.Print("The game library failed to initialise (DLLInit)");
+        Shutdown();
+        return false;
+    }
+    messages_.SetGame(gameDll_);
+    return true;
+}
+
+bool Engine::LoadGameLibrary()
+{
+    gameLibraryPath_ = JoinPath(gameDir_, kGameLibrary);
+    if (!gameLibrary_.Open(gameLibraryPath_))
+    {
+        output_.Print(Format("Could not load the game library: %s", gameLibrary_.Error().c_str()).c_str());
+        return false;
+    }
+    serverFactory_ = reinterpret_cast<CreateInterfaceFn>(gameLibrary_.Symbol("CreateInterface"));
+    if (!serverFactory_)
+    {
+        output_.Print(Format("%s exports no CreateInterface", gameLibraryPath_.c_str()).c_str());
+        return false;
+    }
+    gameDll_ = static_cast<IServerGameDLL *>(serverFactory_(INTERFACEVERSION_SERVERGAMEDLL, nullptr));
+    gameClients_ = static_cast<IServerGameClients *>(serverFactory_(INTERFACEVERSION_SERVERGAMECLIENTS, nullptr));
+    playerInfo_ = static_cast<IPlayerInfoManager *>(serverFactory_(INTERFACEVERSION_PLAYERINFOMANAGER, nullptr));
+    gameEnts_ = static_cast<IServerGameEnts *>(serverFactory_(INTERFACEVERSION_SERVERGAMEENTS, nullptr));
+    game_ = static_cast<ISimGame *>(serverFactory_(SIM_GAME_INTERFACE_VERSION, nullptr));
+    const struct
+    {
+        const char *version;
+        const void *object;
+    } needed[] = {
+        {INTERFACEVERSION_SERVERGAMEDLL, gameDll_},         {INTERFACEVERSION_SERVERGAMECLIENTS, gameClients_},
+        {INTERFACEVERSION_PLAYERINFOMANAGER, playerInfo_}, {INTERFACEVERSION_SERVERGAMEENTS, gameEnts_},
+        {SIM_GAME_INTERFACE_VERSION, game_},
+    };
+    for (const auto &entry : needed)
+    {
+        if (!entry.object)
+        {
+            output_.Print(Format("The game library offers no %s", entry.version).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void Engine::Shutdown()
+{
+    if (gameDll_ && game_)
+        gameDll_->DLLShutdown();
+    messages_.SetGame(nullptr);
+    gameDll_ = nullptr;
+    gameClients_ = nullptr;
+    playerInfo_ = nullptr;
+    gameEnts_ = nullptr;
+    game_ = nullptr;
+    serverFactory_ = nullptr;
+    gameLibrary_.Close();
+    if (g_activeEngine == this)
+        g_activeEngine = nullptr;
+}
+} // namespace sim

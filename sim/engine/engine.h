@@ -1,0 +1,136 @@
+// The simulated engine: edicts, global variables, clients, the console, the frame loop, the
+// map cycle, the file system, game events and user messages. It loads the game's server
+// library by path and drives it through the platform interfaces only; it knows nothing of
+// plug-ins or hooks. Threading: everything runs on the caller's (the server's main) thread.
+// One engine is active per process at a time, as a real server has one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/sim_game.h"
+#include "engine/clients.h"
+#include "engine/command_args.h"
+#include "engine/console_output.h"
+#include "engine/console_registry.h"
+#include "engine/edict_table.h"
+#include "engine/eiface.h"
+#include "engine/engine_server.h"
+#include "engine/engine_services.h"
+#include "engine/file_system.h"
+#include "engine/game_events.h"
+#include "engine/iplayerinfo.h"
+#include "engine/user_messages.h"
+#include "host/library.h"
+#include "interface.h"
+
+namespace sim
+{
+class Engine
+{
+public:
+    static const int kMaxPlayers = ClientList::kMaxSlots;
+    static constexpr float kTickInterval = 0.015f;
+    static const int kMaxMapFileBytes = 4 * 1024 * 1024;
+
+    explicit Engine(ConsoleOutput &output);
+    ~Engine();
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
+    // Loads <gameDir>/bin/server_i486.so (server.dll), takes its interfaces and runs DLLInit.
+    // False, with a line on the console, when any of it fails.
+    bool Start(const std::string &gameDir, int maxPlayers);
+    // DLLShutdown and the game library unloaded. Call EndMap first.
+    void Shutdown();
+    bool Started() const { return game_ != nullptr; }
+
+    // Map cycle. StartMap ends a running map first, then LevelInit, ServerActivate and
+    // ClientPutInServer for every connected client. False (with `error`) when the map
+    // cannot be found or the game refuses it.
+    bool StartMap(const std::string &name, std::string &error);
+    void EndMap(); // LevelShutdown; nothing when no map runs
+    bool MapRunning() const { return mapRunning_; }
+    const std::string &MapName() const { return mapName_; }
+
+    // Clients. Connect returns the slot (1-based), or 0 with `error`.
+    int Connect(const std::string &name, const std::string &networkId, std::string &error);
+    bool Disconnect(const std::string &name);
+    void DisconnectAll();
+    // The connected client's edict index (1-based), or 0.
+    int ClientIndex(const std::string &name) const;
+
+    // Frames: GameFrame(true) every tick, curtime advancing by the tick interval.
+    void RunFrames(int count);
+
+    // A console line typed by client `clientIndex` (1-based), or at the server console when
+    // it is 0. False when the command is unknown (the typist is told so).
+    bool ExecuteCommand(int clientIndex, const CommandArgs &args);
+
+    CGlobalVars &Globals() { return globals_; }
+    IVEngineServer *EngineServer() { return &server_; }
+    IServerGameDLL *GameDll() { return gameDll_; }
+    IServerGameClients *GameClients() { return gameClients_; }
+    IPlayerInfoManager *PlayerInfoManager() { return playerInfo_; }
+    IServerGameEnts *GameEnts() { return gameEnts_; }
+    IGameEventManager2 *GameEvents() { return &events_; }
+    const GameEventManager &EventManager() const { return events_; }
+    ISimGame *Game() { return game_; }
+    ICvar *Cvar() { return &console_; }
+    IFileSystem *FileSystem() { return &fileSystem_; }
+    edict_t *Edict(int index) { return edicts_.At(index); }
+    CreateInterfaceFn EngineFactory();
+    CreateInterfaceFn ServerFactory() { return serverFactory_; }
+    const std::vector<SentMessage> &SentMessages() const { return messages_.Sent(); }
+    // Model paths in precache order.
+    const std::vector<std::string> &PrecachedModels() const { return precached_; }
+    // The full path of the game directory, without a trailing separator.
+    const std::string &GameDir() const { return gameDir_; }
+    // The path the game library was loaded from (the same form as GameDir()).
+    const std::string &GameLibraryPath() const { return gameLibraryPath_; }
+    ConsoleOutput &Output() { return output_; }
+
+private:
+    friend class sim::EngineServer;
+
+    bool LoadGameLibrary();
+    bool LoadMapEntities(const std::string &name, std::string &entities, std::string &error);
+    void PutInServer(int slot);
+    void FreeEntityEdicts();
+    int SlotOfEdict(const edict_t *edict) const;
+
+    static void *Factory(const char *name, int *returnCode);
+
+    ConsoleOutput &output_;
+    CGlobalVars globals_;
+    EdictTable edicts_;
+    ClientList clients_;
+    ConsoleRegistry console_;
+    GameFileSystem fileSystem_;
+    GameEventManager events_;
+    UserMessages messages_;
+    EngineTrace trace_;
+    StringTables stringTables_;
+    EngineSound sound_;
+    sim::EngineServer server_;
+
+    Library gameLibrary_;
+    std::string gameDir_;
+    std::string gameLibraryPath_;
+    CreateInterfaceFn serverFactory_ = nullptr;
+    IServerGameDLL *gameDll_ = nullptr;
+    IServerGameClients *gameClients_ = nullptr;
+    IPlayerInfoManager *playerInfo_ = nullptr;
+    IServerGameEnts *gameEnts_ = nullptr;
+    ISimGame *game_ = nullptr;
+
+    bool mapRunning_ = false;
+    std::string mapName_;
+    std::string mapEntities_;
+    std::vector<std::string> precached_;
+    bool tablesLocked_ = true;
+    int tickCount_ = 0;
+
+    const CommandArgs *command_ = nullptr; // the command being run, for Cmd_Argv
+};
+} // namespace sim

@@ -1,0 +1,116 @@
+// Clients joining and leaving, and the console lines they and the server operator type.
+#include "engine/engine.h"
+#include "engine/text.h"
+#include "tier1/convar.h"
+
+namespace sim
+{
+int Engine::Connect(const std::string &name, const std::string &networkId, std::string &error)
+{
+    if (name.empty() || name.size() > static_cast<size_t>(ClientList::kMaxNameLength))
+    {
+        error = Format("connect: a name is 1 to %d characters", ClientList::kMaxNameLength);
+        return 0;
+    }
+    if (networkId.size() > 63)
+    {
+        error = "connect: a network ID is at most 63 characters";
+        return 0;
+    }
+    if (clients_.Find(name))
+    {
+        error = Format("connect: %s is already connected", name.c_str());
+        return 0;
+    }
+    const int slot = clients_.FreeSlot();
+    if (!slot)
+    {
+        error = Format("connect: the server is full (%d slots)", clients_.MaxClients());
+        return 0;
+    }
+    edict_t *edict = edicts_.Allocate(slot);
+    clients_.Add(slot, name, networkId);
+
+    char reject[128] = "";
+    if (!gameClients_->ClientConnect(edict, name.c_str(), "127.0.0.1:27005", reject, sizeof(reject)))
+    {
+        reject[sizeof(reject) - 1] = '\0';
+        error = Format("connect: the game rejected %s: %s", name.c_str(), reject);
+        clients_.Remove(slot);
+        edicts_.Free(edict);
+        return 0;
+    }
+    if (mapRunning_)
+        PutInServer(slot);
+    return slot;
+}
+
+bool Engine::Disconnect(const std::string &name)
+{
+    const int slot = clients_.Find(name);
+    if (!slot)
+        return false;
+    edict_t *edict = edicts_.At(slot);
+    gameClients_->ClientDisconnect(edict);
+    clients_.Remove(slot);
+    edicts_.Free(edict);
+    return true;
+}
+
+void Engine::DisconnectAll()
+{
+    for (int slot = 1; slot <= clients_.MaxClients(); ++slot)
+        if (const Client *client = clients_.At(slot))
+            Disconnect(std::string(client->name));
+}
+
+int Engine::ClientIndex(const std::string &name) const
+{
+    return clients_.Find(name);
+}
+
+int Engine::SlotOfEdict(const edict_t *edict) const
+{
+    const int index = edicts_.IndexOf(edict);
+    return clients_.At(index) ? index : 0;
+}
+
+bool Engine::ExecuteCommand(int clientIndex, const CommandArgs &args)
+{
+    if (args.Argc() == 0)
+        return true;
+    const Client *client = clientIndex ? clients_.At(clientIndex) : nullptr;
+    if (clientIndex && !client)
+        return false;
+
+    ConCommandBase *base = console_.FindCommandBase(args.Argv(0));
+    if (!base)
+    {
+        const std::string reply = Format("Unknown command \"%s\"", args.Argv(0));
+        if (client)
+            output_.ToClient("console", client->name, reply.c_str());
+        else
+            output_.Print(reply.c_str());
+        return false;
+    }
+    if (!base->IsCommand())
+    {
+        const ConVar *variable = static_cast<const ConVar *>(base);
+        const char *value = variable->GetString();
+        const std::string reply = Format("\"%s\" = \"%s\"", base->GetName(), value ? value : "");
+        if (client)
+            output_.ToClient("console", client->name, reply.c_str());
+        else
+            output_.Print(reply.c_str());
+        return true;
+    }
+
+    // The game learns whose command runs next (-1: the server console), then it runs.
+    gameClients_->SetCommandClient(client ? clientIndex - 1 : -1);
+    const CommandArgs *outer = command_;
+    command_ = &args;
+    static_cast<ConCommand *>(base)->Dispatch();
+    command_ = outer;
+    return true;
+}
+} // namespace sim

@@ -1,0 +1,122 @@
+// The engine's map cycle and frame loop, as the game sees them: LevelInit with the map's
+// entity string, ServerActivate, ClientPutInServer for the clients already there, GameFrame
+// every tick, LevelShutdown before the next map.
+#include "engine/builtin_map.h"
+#include "engine/engine.h"
+#include "engine/paths.h"
+#include "engine/text.h"
+
+namespace sim
+{
+namespace
+{
+// A map name is a file name in maps/: letters, digits and "_-.", no way out of the folder.
+bool IsMapName(const std::string &name)
+{
+    if (name.empty() || name.size() > 64 || name.find("..") != std::string::npos)
+        return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+              c == '.'))
+            return false;
+    return true;
+}
+} // namespace
+
+bool Engine::LoadMapEntities(const std::string &name, std::string &entities, std::string &error)
+{
+    if (!IsMapName(name))
+    {
+        error = Format("map: \"%s\" is not a map name (letters, digits, _ - .)", name.c_str());
+        return false;
+    }
+    const std::string file = JoinPath(JoinPath(gameDir_, "maps"), name + ".ent");
+    if (FileExists(file))
+    {
+        if (!ReadWholeFile(file, kMaxMapFileBytes, entities))
+        {
+            error = Format("map: cannot read %s (at most %d bytes)", file.c_str(), kMaxMapFileBytes);
+            return false;
+        }
+        return true;
+    }
+    if (name == kBuiltinMapName)
+    {
+        entities = kBuiltinMapEntities;
+        return true;
+    }
+    error = Format("map: no map %s (no %s)", name.c_str(), file.c_str());
+    return false;
+}
+
+bool Engine::StartMap(const std::string &name, std::string &error)
+{
+    std::string entities;
+    if (!LoadMapEntities(name, entities, error))
+        return false;
+    EndMap();
+
+    mapName_ = name;
+    mapEntities_ = entities;
+
+    tablesLocked_ = false;
+    const bool accepted = gameDll_->LevelInit(mapName_.c_str(), mapEntities_.c_str(), nullptr, nullptr, false, false);
+    if (!accepted)
+    {
+        error = Format("map: the game refused map %s (LevelInit failed)", name.c_str());
+        gameDll_->LevelShutdown();
+        FreeEntityEdicts();
+        tablesLocked_ = true;
+        return false;
+    }
+    gameDll_->ServerActivate(edicts_.Base(), edicts_.HighestInUse(), clients_.MaxClients());
+    tablesLocked_ = true;
+    mapRunning_ = true;
+    for (int slot = 1; slot <= clients_.MaxClients(); ++slot)
+        if (clients_.At(slot))
+            PutInServer(slot);
+    return true;
+}
+
+void Engine::EndMap()
+{
+    if (!mapRunning_)
+        return;
+    gameDll_->LevelShutdown();
+    mapRunning_ = false;
+    FreeEntityEdicts();
+}
+
+// What the game left behind at level shutdown goes now; client slots keep their edicts.
+void Engine::FreeEntityEdicts()
+{
+    edicts_.Free(edicts_.At(0));
+    for (int i = clients_.MaxClients() + 1; i < MAX_EDICTS; ++i)
+        edicts_.Free(edicts_.At(i));
+    for (int slot = 1; slot <= clients_.MaxClients(); ++slot)
+        if (clients_.At(slot))
+            EdictTable::Detach(edicts_.At(slot));
+}
+
+void Engine::PutInServer(int slot)
+{
+    gameClients_->ClientPutInServer(edicts_.At(slot), clients_.At(slot)->name.c_str());
+}
+
+void Engine::RunFrames(int count)
+{
+    if (!mapRunning_)
+        return;
+    for (int i = 0; i < count && mapRunning_; ++i)
+    {
+        ++tickCount_;
+        globals_.tickcount = tickCount_;
+        globals_.framecount = tickCount_;
+        // From the tick count, so that long runs do not drift.
+        globals_.curtime = static_cast<float>(static_cast<double>(tickCount_) * kTickInterval);
+        globals_.realtime = globals_.curtime;
+        globals_.frametime = kTickInterval;
+        gameDll_->GameFrame(true);
+    }
+}
+} // namespace sim

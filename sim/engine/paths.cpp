@@ -1,0 +1,126 @@
+#include "engine/paths.h"
+
+#include <stdio.h>
+#include <sys/stat.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+#endif
+
+namespace sim
+{
+namespace
+{
+#if defined(_WIN32)
+const char kSeparator = '\\';
+#else
+const char kSeparator = '/';
+#endif
+
+bool IsSeparator(char c)
+{
+#if defined(_WIN32)
+    return c == '\\' || c == '/';
+#else
+    return c == '/';
+#endif
+}
+} // namespace
+
+bool IsAbsolutePath(const std::string &path)
+{
+#if defined(_WIN32)
+    if (path.size() >= 2 && path[1] == ':')
+        return true;
+#endif
+    return !path.empty() && IsSeparator(path[0]);
+}
+
+std::string JoinPath(const std::string &base, const std::string &relative)
+{
+    if (IsAbsolutePath(relative) || base.empty())
+        return relative;
+    if (IsSeparator(base.back()))
+        return base + relative;
+    return base + kSeparator + relative;
+}
+
+#if defined(_WIN32)
+std::string ProgramDirectory()
+{
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
+    if (length == 0 || length >= sizeof(path))
+        return ".";
+    std::string full(path, length);
+    const size_t cut = full.find_last_of("\\/");
+    return cut == std::string::npos ? "." : full.substr(0, cut);
+}
+
+std::string FullPath(const std::string &path)
+{
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof(full), full, nullptr);
+    if (length == 0 || length >= sizeof(full))
+        return std::string();
+    std::string result(full, length);
+    while (result.size() > 3 && IsSeparator(result.back()))
+        result.pop_back();
+    if (GetFileAttributesA(result.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return std::string();
+    return result;
+}
+#else
+std::string ProgramDirectory()
+{
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0)
+        return ".";
+    std::string full(path, static_cast<size_t>(length));
+    const size_t cut = full.rfind('/');
+    return cut == std::string::npos || cut == 0 ? "/" : full.substr(0, cut);
+}
+
+std::string FullPath(const std::string &path)
+{
+    char full[PATH_MAX];
+    if (!realpath(path.c_str(), full))
+        return std::string();
+    return full;
+}
+#endif
+
+bool FileExists(const std::string &path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFREG;
+}
+
+bool ReadWholeFile(const std::string &path, size_t maxBytes, std::string &contents)
+{
+    FILE *file = fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    contents.clear();
+    char chunk[4096];
+    size_t got;
+    bool fits = true;
+    while ((got = fread(chunk, 1, sizeof(chunk), file)) > 0)
+    {
+        if (contents.size() + got > maxBytes)
+        {
+            fits = false;
+            break;
+        }
+        contents.append(chunk, got);
+    }
+    const bool failed = ferror(file) != 0;
+    fclose(file);
+    return fits && !failed;
+}
+} // namespace sim

@@ -1,0 +1,20 @@
+// File paths as the simulated server needs them, one rule per platform: the Windows build
+// works with full Windows paths (backslashes, drive letter), as the real server does.
+#pragma once
+
+#include <string>
+
+namespace sim
+{
+// The directory holding the running program, as a full path.
+std::string ProgramDirectory();
+// `path` made absolute and normalised ("..", duplicate separators); empty when it does not
+// exist. On Windows this is what GetFullPathNameA gives.
+std::string FullPath(const std::string &path);
+bool IsAbsolutePath(const std::string &path);
+// `relative` under `base` (kept as it is when already absolute).
+std::string JoinPath(const std::string &base, const std::string &relative);
+bool FileExists(const std::string &path);
+// The whole file, or false when it cannot be read or is larger than `maxBytes`.
+bool ReadWholeFile(const std::string &path, size_t maxBytes, std::string &contents);
+} // namespace sim

@@ -1,0 +1,246 @@
+#include "host/host.h"
+
+#include <string.h>
+
+#include "engine/console_output.h"
+#include "engine/icvar.h"
+#include "engine/text.h"
+#include "hook_core.h"
+#include "host/library.h"
+#include "host/plugin_list.h"
+
+namespace sim
+{
+namespace
+{
+Host *g_activeHost = nullptr;
+
+// Host-side reasons for a failed load, cut to the caller's buffer.
+void SetError(char *error, size_t maxlen, const std::string &text)
+{
+    if (!error || maxlen == 0)
+        return;
+    const size_t length = text.size() < maxlen - 1 ? text.size() : maxlen - 1;
+    memcpy(error, text.data(), length);
+    error[length] = '\0';
+}
+} // namespace
+
+Host::Host(ConsoleOutput &output) : output_(output), hooks_(new SourceHook::HookCore()) {}
+
+Host::~Host()
+{
+    UnloadAll();
+    if (g_activeHost == this)
+        g_activeHost = nullptr;
+}
+
+Host *Host::ActiveHost()
+{
+    return g_activeHost;
+}
+
+void Host::Attach(const HostEnvironment &environment)
+{
+    // The factories handed to plug-ins are plain functions: they serve the host of the
+    // running server, of which a process has one.
+    environment_ = environment;
+    g_activeHost = this;
+}
+
+int Host::LoadPlugin(const std::string &path, char *error, size_t maxlen)
+{
+    return LoadBinary(path, error, maxlen, true);
+}
+
+int Host::LoadBinary(const std::string &path, char *error, size_t maxlen, bool late)
+{
+    std::unique_ptr<Library> library(new Library());
+    if (!library->Open(path))
+    {
+        SetError(error, maxlen, library->Error());
+        return -1;
+    }
+    CreateInterfaceFn fn = reinterpret_cast<CreateInterfaceFn>(library->Symbol("CreateInterface"));
+    if (!fn)
+    {
+        SetError(error, maxlen, path + " exports no CreateInterface");
+        return -1;
+    }
+    return Load(std::move(library), fn, path, error, maxlen, late);
+}
+
+int Host::LoadPluginFactory(CreateInterfaceFn fn, const char *label, char *error, size_t maxlen)
+{
+    if (!fn)
+    {
+        SetError(error, maxlen, "no plug-in factory");
+        return -1;
+    }
+    return Load(nullptr, fn, label ? label : "(linked)", error, maxlen, true);
+}
+
+void Host::LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path)
+{
+    char error[256] = "";
+    if (fn || !path.empty())
+    {
+        const int id = fn ? Load(nullptr, fn, "linked plug-in", error, sizeof(error), false)
+                          : LoadBinary(path, error, sizeof(error), false);
+        if (id < 0)
+        {
+            error[sizeof(error) - 1] = '\0';
+            output_.Print(Format("[META] Failed to load %s: %s", fn ? "the linked plug-in" : path.c_str(), error).c_str());
+        }
+    }
+    else
+    {
+        LoadListedPlugins();
+    }
+    for (const auto &loaded : plugins_)
+        loaded->plugin->AllPluginsLoaded();
+}
+
+void Host::LoadListedPlugins()
+{
+    for (const ListedPlugin &listed : ReadPluginLists(environment_.gameDir))
+    {
+        if (listed.binary.empty())
+        {
+            output_.Print(Format("[META] %s names no plug-in file", listed.listFile.c_str()).c_str());
+            continue;
+        }
+        char error[256] = "";
+        if (LoadBinary(listed.binary, error, sizeof(error), false) < 0)
+            output_.Print(Format("[META] Failed to load %s: %s", listed.binary.c_str(), error).c_str());
+    }
+}
+
+int Host::Load(std::unique_ptr<Library> library, CreateInterfaceFn fn, const std::string &label, char *error,
+               size_t maxlen, bool late)
+{
+    int returnCode = 0;
+    ISmmPlugin *plugin = static_cast<ISmmPlugin *>(fn(METAMOD_PLAPI_NAME, &returnCode));
+    if (!plugin)
+    {
+        SetError(error, maxlen, label + " offers no " METAMOD_PLAPI_NAME);
+        return -1;
+    }
+    for (const auto &loaded : plugins_)
+    {
+        // The same object twice would be started twice; the library reference just taken
+        // is dropped again with `library`.
+        if (loaded->plugin == plugin)
+        {
+            SetError(error, maxlen, Format("already loaded as plug-in %d", loaded->id));
+            return -1;
+        }
+    }
+
+    std::unique_ptr<LoadedPlugin> record(new LoadedPlugin());
+    record->id = nextId_++;
+    record->label = label;
+    record->library = std::move(library);
+    record->plugin = plugin;
+    plugins_.push_back(std::move(record));
+    const int id = plugins_.back()->id;
+
+    if (!plugin->Load(id, this, error, maxlen, late))
+    {
+        Release(plugins_.end() - 1);
+        return -1;
+    }
+    if (late)
+        plugin->AllPluginsLoaded();
+    return id;
+}
+
+bool Host::UnloadPlugin(int id)
+{
+    return Unload(id, false);
+}
+
+void Host::UnloadAll()
+{
+    while (!plugins_.empty())
+        Unload(plugins_.back()->id, true);
+}
+
+bool Host::Unload(int id, bool force)
+{
+    auto it = plugins_.begin();
+    while (it != plugins_.end() && (*it)->id != id)
+        ++it;
+    if (it == plugins_.end())
+        return false;
+    char error[256] = "";
+    if (!(*it)->plugin->Unload(error, sizeof(error)) && !force)
+    {
+        error[sizeof(error) - 1] = '\0';
+        output_.Print(Format("[META] Plug-in %d refused to unload: %s", id, error).c_str());
+        return false;
+    }
+    Release(it);
+    return true;
+}
+
+void Host::Release(std::vector<std::unique_ptr<LoadedPlugin>>::iterator it)
+{
+    LoadedPlugin &plugin = **it;
+    if (environment_.console)
+        for (ConCommandBase *object : plugin.registered)
+            environment_.console->UnregisterConCommandBase(object);
+    // A plug-in that left hooks in place would leave the engine calling into a library that is
+    // about to go.
+    const int left = hooks_->CountHooks(plugin.id);
+    if (left > 0)
+    {
+        output_.Print(Format("[META] Plug-in %d left %d hook(s) in place; removed them", plugin.id, left).c_str());
+        hooks_->RemoveAllHooks(plugin.id);
+    }
+    std::unique_ptr<LoadedPlugin> gone = std::move(*it);
+    plugins_.erase(it);
+    gone.reset(); // the library last
+}
+
+Host::LoadedPlugin *Host::Find(int id)
+{
+    for (const auto &loaded : plugins_)
+        if (loaded->id == id)
+            return loaded.get();
+    return nullptr;
+}
+
+ISmmPlugin *Host::Plugin(int id)
+{
+    LoadedPlugin *loaded = Find(id);
+    return loaded ? loaded->plugin : nullptr;
+}
+
+std::vector<int> Host::PluginIds() const
+{
+    std::vector<int> ids;
+    for (const auto &loaded : plugins_)
+        ids.push_back(loaded->id);
+    return ids;
+}
+
+int Host::RegisteredCount(int id)
+{
+    LoadedPlugin *loaded = Find(id);
+    return loaded ? static_cast<int>(loaded->registered.size()) : 0;
+}
+
+ConCommandBase *Host::Registered(int id, int i)
+{
+    LoadedPlugin *loaded = Find(id);
+    if (!loaded || i < 0 || i >= static_cast<int>(loaded->registered.size()))
+        return nullptr;
+    return loaded->registered[static_cast<size_t>(i)];
+}
+
+void Host::Withhold(const std::string &name)
+{
+    withheld_.push_back(name);
+}
+} // namespace sim

@@ -1,0 +1,123 @@
+// The plug-in host: loads plug-in binaries by path (or takes a plug-in linked into the
+// program), hands each the host API (ISmmAPI) and the hook facility, keeps its console
+// objects in the engine's console, and takes everything back when it unloads. Reaches the
+// engine only through the factories and interfaces given to Attach.
+// Threading: everything runs on the server's main thread.
+#pragma once
+
+#include <stddef.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/library.h"
+#include "metamod/ISmmPlugin.h"
+
+class ICvar;
+namespace SourceHook
+{
+class HookCore;
+}
+
+namespace sim
+{
+class CommandArgs;
+class ConsoleOutput;
+
+// What the host needs of the server it sits in.
+struct HostEnvironment
+{
+    CreateInterfaceFn engineFactory = nullptr;
+    CreateInterfaceFn serverFactory = nullptr;
+    CGlobalVars *globals = nullptr;
+    ICvar *console = nullptr;
+    std::string gameDir;
+};
+
+class Host final : public ISmmAPI
+{
+public:
+    explicit Host(ConsoleOutput &output);
+    ~Host(); // unloads every plug-in
+    Host(const Host &) = delete;
+    Host &operator=(const Host &) = delete;
+
+    // Connects the host to its server; from then on its factories are the ones plug-ins get.
+    void Attach(const HostEnvironment &environment);
+
+    // Loads the binary, asks its CreateInterface for "ISmmPlugin" and calls Load with the new
+    // id, this host and `error`/`maxlen` as given (null/0 allowed), then AllPluginsLoaded.
+    // Returns the plug-in id (from 1), or -1 with the reason in `error`.
+    int LoadPlugin(const std::string &path, char *error, size_t maxlen);
+    // The same for a plug-in linked into the program, found through `fn`.
+    int LoadPluginFactory(CreateInterfaceFn fn, const char *label, char *error, size_t maxlen);
+    // Unload, then its console objects out of the engine's console, then any hooks it left
+    // (with a warning), then its library. False when there is no such plug-in or it refused.
+    bool UnloadPlugin(int id);
+    void UnloadAll(); // last loaded first; a refusal does not keep a plug-in at shutdown
+
+    // The server's start: the linked plug-in `fn` if given, else the binary `path` if given,
+    // else every plug-in the game directory's lists name; then AllPluginsLoaded for all.
+    // Failures are printed; the server runs on without the plug-in.
+    void LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path);
+
+    ISmmPlugin *Plugin(int id);
+    std::vector<int> PluginIds() const;
+    ISmmAPI &Api() { return *this; }
+    SourceHook::HookCore &Hooks() { return *hooks_; }
+    // The console objects plug-in `id` registered, in the order received.
+    int RegisteredCount(int id);
+    ConCommandBase *Registered(int id, int i);
+    // The host's factories refuse `name` from now on: a full version string, or a base name
+    // without digits for every version.
+    void Withhold(const std::string &name);
+
+    // The "meta" console line: list, load PATH, unload ID. False when it failed.
+    bool MetaCommand(const CommandArgs &args);
+
+    // ISmmAPI
+    void *MetaFactory(const char *name, int *ret, PluginId *id) override;
+    CreateInterfaceFn engineFactory(bool syn) override;
+    CreateInterfaceFn serverFactory(bool syn) override;
+    void *VInterfaceMatch(CreateInterfaceFn fn, const char *iface, int min) override;
+    CGlobalVars *pGlobals() override;
+    bool RegisterConCmdBase(ISmmPlugin *plugin, ConCommandBase *pCommand) override;
+    void ConPrint(const char *str) override;
+    void ConPrintf(const char *fmt, ...) override;
+
+private:
+    struct LoadedPlugin
+    {
+        int id = 0;
+        std::string label;
+        std::unique_ptr<Library> library; // null for a plug-in linked into the program
+        ISmmPlugin *plugin = nullptr;
+        std::vector<ConCommandBase *> registered;
+    };
+
+    int LoadBinary(const std::string &path, char *error, size_t maxlen, bool late);
+    void LoadListedPlugins();
+    int Load(std::unique_ptr<Library> library, CreateInterfaceFn fn, const std::string &label, char *error,
+             size_t maxlen, bool late);
+    bool Unload(int id, bool force);
+    // Takes back what a plug-in left: console objects, hooks, then its library.
+    void Release(std::vector<std::unique_ptr<LoadedPlugin>>::iterator plugin);
+    LoadedPlugin *Find(int id);
+
+    bool MetaList(const CommandArgs &args);
+    bool MetaLoad(const CommandArgs &args);
+    bool MetaUnload(const CommandArgs &args);
+
+    static Host *ActiveHost();
+    static void *EngineFactoryWrapper(const char *name, int *returnCode);
+    static void *ServerFactoryWrapper(const char *name, int *returnCode);
+
+    ConsoleOutput &output_;
+    HostEnvironment environment_;
+    std::unique_ptr<SourceHook::HookCore> hooks_;
+    std::vector<std::string> withheld_;
+    std::vector<std::unique_ptr<LoadedPlugin>> plugins_;
+    int nextId_ = 1;
+};
+} // namespace sim

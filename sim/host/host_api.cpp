@@ -1,0 +1,102 @@
+// The host API as plug-ins see it (ISmmAPI).
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "engine/console_output.h"
+#include "engine/icvar.h"
+#include "hook_core.h"
+#include "host/host.h"
+#include "host/interface_match.h"
+
+namespace sim
+{
+void *Host::MetaFactory(const char *name, int *ret, PluginId *id)
+{
+    void *found = nullptr;
+    if (name && strcmp(name, "ISourceHook") == 0)
+        found = static_cast<SourceHook::ISourceHook *>(hooks_.get());
+    if (ret)
+        *ret = found ? IFACE_OK : IFACE_FAILED;
+    if (id)
+        *id = 0; // offered by the host itself, not by a plug-in
+    return found;
+}
+
+void *Host::EngineFactoryWrapper(const char *name, int *returnCode)
+{
+    Host *host = ActiveHost();
+    void *found = nullptr;
+    if (host && host->environment_.engineFactory && !IsWithheld(host->withheld_, name))
+        found = host->environment_.engineFactory(name, nullptr);
+    if (returnCode)
+        *returnCode = found ? IFACE_OK : IFACE_FAILED;
+    return found;
+}
+
+void *Host::ServerFactoryWrapper(const char *name, int *returnCode)
+{
+    Host *host = ActiveHost();
+    void *found = nullptr;
+    if (host && host->environment_.serverFactory && !IsWithheld(host->withheld_, name))
+        found = host->environment_.serverFactory(name, nullptr);
+    if (returnCode)
+        *returnCode = found ? IFACE_OK : IFACE_FAILED;
+    return found;
+}
+
+CreateInterfaceFn Host::engineFactory(bool syn)
+{
+    return &Host::EngineFactoryWrapper;
+}
+
+CreateInterfaceFn Host::serverFactory(bool syn)
+{
+    return &Host::ServerFactoryWrapper;
+}
+
+void *Host::VInterfaceMatch(CreateInterfaceFn fn, const char *iface, int min)
+{
+    return MatchInterface(fn, iface, min);
+}
+
+CGlobalVars *Host::pGlobals()
+{
+    return environment_.globals;
+}
+
+bool Host::RegisterConCmdBase(ISmmPlugin *plugin, ConCommandBase *pCommand)
+{
+    LoadedPlugin *owner = nullptr;
+    for (const auto &loaded : plugins_)
+        if (plugin && loaded->plugin == plugin)
+            owner = loaded.get();
+    // Console objects belong to a plug-in, so that they go when it goes.
+    if (!owner)
+    {
+        output_.Print("[META] Refused a console object from a plug-in that is not loaded");
+        return false;
+    }
+    if (!pCommand)
+        return false;
+    owner->registered.push_back(pCommand);
+    return environment_.console && environment_.console->RegisterConCommandBase(pCommand);
+}
+
+void Host::ConPrint(const char *str)
+{
+    output_.Print(str);
+}
+
+void Host::ConPrintf(const char *fmt, ...)
+{
+    if (!fmt)
+        return;
+    char text[4096];
+    va_list args;
+    va_start(args, fmt);
+    vsnprintf(text, sizeof(text), fmt, args);
+    va_end(args);
+    output_.Print(text);
+}
+} // namespace sim

@@ -1,0 +1,93 @@
+// The host's "meta" console line, for the server operator.
+#include <string.h>
+
+#include "engine/command_args.h"
+#include "engine/console_output.h"
+#include "engine/text.h"
+#include "host/host.h"
+#include "host/plugin_list.h"
+
+namespace sim
+{
+namespace
+{
+const char *const kMetaUsage = "Usage: meta list | meta load PATH | meta unload ID";
+
+const char *OrEmpty(const char *text)
+{
+    return text ? text : "";
+}
+} // namespace
+
+bool Host::MetaCommand(const CommandArgs &args)
+{
+    const struct
+    {
+        const char *name;
+        int argc;
+        bool (Host::*run)(const CommandArgs &);
+    } subcommands[] = {
+        {"list", 2, &Host::MetaList},
+        {"load", 3, &Host::MetaLoad},
+        {"unload", 3, &Host::MetaUnload},
+    };
+    for (const auto &sub : subcommands)
+        if (EqualsNoCase(args.Argv(1), sub.name) && args.Argc() == sub.argc)
+            return (this->*sub.run)(args);
+    output_.Print(kMetaUsage);
+    return false;
+}
+
+bool Host::MetaList(const CommandArgs &)
+{
+    if (plugins_.empty())
+    {
+        output_.Print("No plugins loaded.");
+        return true;
+    }
+    output_.Print(Format("Listing %d plugin%s:", static_cast<int>(plugins_.size()), plugins_.size() == 1 ? "" : "s")
+                      .c_str());
+    for (const auto &loaded : plugins_)
+    {
+        ISmmPlugin *plugin = loaded->plugin;
+        output_.Print(Format("  [%d] %s (%s) by %s, %s", loaded->id, OrEmpty(plugin->GetName()),
+                             OrEmpty(plugin->GetVersion()), OrEmpty(plugin->GetAuthor()), OrEmpty(plugin->GetDate()))
+                          .c_str());
+    }
+    return true;
+}
+
+bool Host::MetaLoad(const CommandArgs &args)
+{
+    const std::string binary = PluginBinaryPath(environment_.gameDir, args.Argv(2));
+    char error[256] = "";
+    const int id = LoadBinary(binary, error, sizeof(error), true);
+    if (id < 0)
+    {
+        error[sizeof(error) - 1] = '\0';
+        output_.Print(Format("Failed to load plugin %s: %s", args.Argv(2), error).c_str());
+        return false;
+    }
+    output_.Print(Format("Plugin \"%s\" loaded with id %d.", OrEmpty(Plugin(id)->GetName()), id).c_str());
+    return true;
+}
+
+bool Host::MetaUnload(const CommandArgs &args)
+{
+    int id = 0;
+    if (!ParseInt(args.Argv(2), id))
+    {
+        output_.Print(kMetaUsage);
+        return false;
+    }
+    if (!Find(id))
+    {
+        output_.Print(Format("No plugin with id %d.", id).c_str());
+        return false;
+    }
+    if (!UnloadPlugin(id))
+        return false;
+    output_.Print(Format("Plugin %d unloaded.", id).c_str());
+    return true;
+}
+} // namespace sim

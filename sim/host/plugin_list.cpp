@@ -1,0 +1,140 @@
+#include "host/plugin_list.h"
+
+#include <string.h>
+
+#include <algorithm>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dirent.h>
+#endif
+
+#include "engine/paths.h"
+#include "engine/text.h"
+
+namespace sim
+{
+#if defined(_WIN32)
+const char *const kPluginSuffix = ".dll";
+#else
+const char *const kPluginSuffix = "_i486.so";
+#endif
+
+namespace
+{
+const size_t kMaxListBytes = 64 * 1024;
+
+bool EndsWithNoCase(const std::string &text, const char *tail)
+{
+    const std::string end(tail);
+    return text.size() >= end.size() && EqualsNoCase(text.c_str() + text.size() - end.size(), tail);
+}
+
+std::vector<std::string> ListFiles(const std::string &dir, const char *extension)
+{
+    std::vector<std::string> names;
+#if defined(_WIN32)
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(JoinPath(dir, "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+    {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && EndsWithNoCase(found.cFileName, extension))
+            names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+#else
+    DIR *folder = opendir(dir.c_str());
+    if (!folder)
+        return names;
+    while (const dirent *entry = readdir(folder))
+        if (EndsWithNoCase(entry->d_name, extension))
+            names.push_back(entry->d_name);
+    closedir(folder);
+#endif
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The next token of a key-value text: a quoted or bare word, or a brace. False at the end.
+bool NextToken(const std::string &text, size_t &at, std::string &token)
+{
+    while (at < text.size())
+    {
+        const char c = text[at];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            ++at;
+        else if (text.compare(at, 2, "//") == 0)
+            at = text.find('\n', at) == std::string::npos ? text.size() : text.find('\n', at);
+        else
+            break;
+    }
+    if (at >= text.size())
+        return false;
+    token.clear();
+    if (text[at] == '{' || text[at] == '}')
+    {
+        token = text[at++];
+        return true;
+    }
+    if (text[at] == '"')
+    {
+        const size_t close = text.find('"', at + 1);
+        const size_t end = close == std::string::npos ? text.size() : close;
+        token = text.substr(at + 1, end - at - 1);
+        at = close == std::string::npos ? end : close + 1;
+        return true;
+    }
+    while (at < text.size() && !strchr(" \t\r\n{}\"", text[at]))
+        token += text[at++];
+    return true;
+}
+} // namespace
+
+std::string PluginFileOf(const std::string &vdfText)
+{
+    size_t at = 0;
+    std::string token, value;
+    int depth = 0;
+    while (NextToken(vdfText, at, token))
+    {
+        if (token == "{")
+            ++depth;
+        else if (token == "}")
+            --depth;
+        else if (depth == 1 && EqualsNoCase(token.c_str(), "file"))
+            return NextToken(vdfText, at, value) && value != "{" && value != "}" ? value : std::string();
+    }
+    return std::string();
+}
+
+std::string PluginBinaryPath(const std::string &gameDir, const std::string &path)
+{
+    std::string binary = JoinPath(gameDir, path);
+    if (!EndsWithNoCase(binary, ".so") && !EndsWithNoCase(binary, ".dll"))
+        binary += kPluginSuffix;
+    return binary;
+}
+
+std::vector<ListedPlugin> ReadPluginLists(const std::string &gameDir)
+{
+    std::vector<ListedPlugin> listed;
+    const std::string dir = JoinPath(JoinPath(gameDir, "addons"), "metamod");
+    for (const std::string &name : ListFiles(dir, ".vdf"))
+    {
+        ListedPlugin entry;
+        entry.listFile = JoinPath(dir, name);
+        std::string text;
+        if (ReadWholeFile(entry.listFile, kMaxListBytes, text))
+        {
+            const std::string file = PluginFileOf(text);
+            if (!file.empty())
+                entry.binary = PluginBinaryPath(gameDir, file);
+        }
+        listed.push_back(entry);
+    }
+    return listed;
+}
+} // namespace sim

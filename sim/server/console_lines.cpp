@@ -1,0 +1,216 @@
+// The simulated server's own console lines (the operator's and the tests' controls); any
+// other line goes to the engine's console.
+#include <stdio.h>
+
+#include <cmath>
+
+#include "engine/text.h"
+#include "simulator.h"
+
+namespace sim
+{
+namespace
+{
+// The longest stretch one `run` line may advance, to keep a typo from hanging the server.
+const double kMaxRunSeconds = 3600.0;
+} // namespace
+
+struct Server::LineCommand
+{
+    const char *name;
+    int minArgs; // counting the name itself
+    int maxArgs; // -1: no limit
+    const char *usage;
+    bool (Server::*run)(const CommandArgs &);
+};
+
+const Server::LineCommand Server::kLineCommands[] = {
+    {"map", 2, 2, "map NAME", &Server::Map},
+    {"connect", 3, 3, "connect NAME NETWORKID", &Server::Connect},
+    {"disconnect", 2, 2, "disconnect NAME", &Server::Disconnect},
+    {"as", 3, -1, "as NAME LINE", &Server::As},
+    {"pos", 5, 7, "pos NAME X Y Z [PITCH YAW]", &Server::Pos},
+    {"run", 2, 2, "run SECONDS", &Server::Run},
+    {"event", 2, 2, "event NAME", &Server::Event},
+    {"ents", 1, 2, "ents [CLASS]", &Server::Ents},
+    {"meta", 1, -1, "meta list | meta load PATH | meta unload ID", &Server::Meta},
+    {"quit", 1, 1, "quit", &Server::QuitLine},
+};
+
+bool Server::Execute(const std::string &line)
+{
+    CommandArgs args;
+    std::string error;
+    if (!args.Parse(line, error))
+    {
+        output_.Print(error.c_str());
+        return false;
+    }
+    if (args.Argc() == 0)
+        return true;
+    if (!running_)
+    {
+        output_.Print("The server is not running");
+        return false;
+    }
+    for (const LineCommand &command : kLineCommands)
+    {
+        if (!EqualsNoCase(args.Argv(0), command.name))
+            continue;
+        if (args.Argc() < command.minArgs || (command.maxArgs >= 0 && args.Argc() > command.maxArgs))
+        {
+            output_.Print((std::string("Usage: ") + command.usage).c_str());
+            return false;
+        }
+        return (this->*command.run)(args);
+    }
+    return engine_.ExecuteCommand(0, args);
+}
+
+int Server::ClientOf(const char *name)
+{
+    const int index = engine_.ClientIndex(name);
+    if (!index)
+        output_.Print(Format("No client named \"%s\"", name).c_str());
+    return index;
+}
+
+bool Server::Map(const CommandArgs &args)
+{
+    std::string error;
+    if (engine_.StartMap(args.Argv(1), error))
+        return true;
+    output_.Print(error.c_str());
+    return false;
+}
+
+bool Server::Connect(const CommandArgs &args)
+{
+    std::string error;
+    if (engine_.Connect(args.Argv(1), args.Argv(2), error))
+        return true;
+    output_.Print(error.c_str());
+    return false;
+}
+
+bool Server::Disconnect(const CommandArgs &args)
+{
+    return ClientOf(args.Argv(1)) && engine_.Disconnect(args.Argv(1));
+}
+
+bool Server::As(const CommandArgs &args)
+{
+    const int index = ClientOf(args.Argv(1));
+    if (!index)
+        return false;
+    CommandArgs typed;
+    std::string error;
+    if (!typed.Parse(args.Rest(2), error))
+    {
+        output_.Print(error.c_str());
+        return false;
+    }
+    engine_.ExecuteCommand(index, typed);
+    // The line reached the client's console; what the console made of it, the client sees.
+    return true;
+}
+
+bool Server::Pos(const CommandArgs &args)
+{
+    const int index = ClientOf(args.Argv(1));
+    if (!index)
+        return false;
+    float values[5] = {};
+    const int count = args.Argc() - 2;
+    if (count == 4)
+    {
+        output_.Print("Usage: pos NAME X Y Z [PITCH YAW]");
+        return false;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        if (!ParseFloat(args.Argv(i + 2), values[i]))
+        {
+            output_.Print(Format("pos: \"%s\" is not a number", args.Argv(i + 2)).c_str());
+            return false;
+        }
+    }
+    edict_t *player = engine_.Edict(index);
+    QAngle angles;
+    SimEntityInfo info;
+    if (count == 5)
+        angles = QAngle(values[3], values[4], 0.0f);
+    else if (engine_.Game()->DescribeEntity(player, &info))
+        angles = info.eyeAngles;
+    if (engine_.Game()->PlacePlayer(player, Vector(values[0], values[1], values[2]), angles))
+        return true;
+    output_.Print(Format("pos: %s has no player in the game", args.Argv(1)).c_str());
+    return false;
+}
+
+bool Server::Run(const CommandArgs &args)
+{
+    float seconds = 0.0f;
+    if (!ParseFloat(args.Argv(1), seconds) || seconds < 0.0f || seconds > kMaxRunSeconds)
+    {
+        output_.Print(Format("run: SECONDS is a number from 0 to %.0f", kMaxRunSeconds).c_str());
+        return false;
+    }
+    if (!engine_.MapRunning())
+    {
+        output_.Print("run: no map is running");
+        return false;
+    }
+    engine_.RunFrames(static_cast<int>(std::floor(seconds / Engine::kTickInterval + 0.5)));
+    return true;
+}
+
+bool Server::Event(const CommandArgs &args)
+{
+    if (!engine_.MapRunning())
+    {
+        output_.Print("event: no map is running");
+        return false;
+    }
+    engine_.Game()->FireGameEvent(args.Argv(1));
+    return true;
+}
+
+bool Server::Ents(const CommandArgs &args)
+{
+    const char *filter = args.Argc() > 1 ? args.Argv(1) : nullptr;
+    int listed = 0;
+    for (int index = 0; index < MAX_EDICTS; ++index)
+    {
+        edict_t *edict = engine_.Edict(index);
+        SimEntityInfo info;
+        if (edict->IsFree() || !engine_.Game()->DescribeEntity(edict, &info))
+            continue;
+        info.className[sizeof(info.className) - 1] = '\0';
+        info.modelName[sizeof(info.modelName) - 1] = '\0';
+        if (filter && !EqualsNoCase(filter, info.className))
+            continue;
+        std::string line = Format("%4d %s %s origin (%.1f %.1f %.1f) velocity (%.1f %.1f %.1f)", index,
+                                  info.className, info.modelName[0] ? info.modelName : "-", info.origin.x,
+                                  info.origin.y, info.origin.z, info.velocity.x, info.velocity.y, info.velocity.z);
+        if (info.hasPhysics)
+            line += Format(" physics gravity %s drag %s motion %s mass %.1f", info.physicsGravity ? "on" : "off",
+                           info.physicsDrag ? "on" : "off", info.physicsMotion ? "on" : "off", info.physicsMass);
+        output_.Print(line.c_str());
+        ++listed;
+    }
+    output_.Print(Format("%d entit%s", listed, listed == 1 ? "y" : "ies").c_str());
+    return true;
+}
+
+bool Server::Meta(const CommandArgs &args)
+{
+    return host_.MetaCommand(args);
+}
+
+bool Server::QuitLine(const CommandArgs &)
+{
+    Quit();
+    return true;
+}
+} // namespace sim

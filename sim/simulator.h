@@ -1,0 +1,88 @@
+// The simulated dedicated server as one object: the engine with the game's server library,
+// the plug-in host with its plug-ins, and the console that drives them, one line at a time.
+// The program quorvel-sim and the tests use it alike. Threading: one thread, the caller's.
+//
+// Console lines: map NAME | connect NAME NETWORKID | disconnect NAME | as NAME LINE |
+// pos NAME X Y Z [PITCH YAW] | run SECONDS | event NAME | ents [CLASS] | meta list |
+// meta load PATH | meta unload ID | quit; any other line goes to the engine's console as
+// typed at the server console. Output, one line each, in the order things happen: server
+// console text as printed, "[console -> NAME] TEXT", "[hint -> NAME] TEXT",
+// "[chat -> NAME] TEXT"; a line break inside TEXT shows as \n, a final one is dropped.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "host/host.h"
+#include "interface.h"
+
+namespace sim
+{
+struct Options
+{
+    std::string gameDir;                        // empty: DefaultGameDir()
+    std::string pluginPath;                     // a plug-in binary; empty: the plug-ins the game dir's addons/metamod/*.vdf list
+    CreateInterfaceFn pluginFactory = nullptr;  // or: a plug-in linked into the calling program (white-box tests)
+    int maxPlayers = 8;
+    std::vector<std::string> withheldInterfaces; // names the host's factories refuse: "ServerGameEnts001", or "ServerGameDLL" for every version
+    bool loadPlugins = true;                    // false: the game only
+    std::string startMap = "dm_quorvel";        // started after the plug-ins load; empty: none
+};
+
+std::string DefaultGameDir();    // <directory of the running program>/../game
+std::string DefaultPluginPath(); // DefaultGameDir() + "/addons/quorvel/bin/quorvel_mm_i486.so" (".dll" on Windows)
+
+class Server
+{
+public:
+    explicit Server(Options options);
+    ~Server(); // as `quit`
+    Server(const Server &) = delete;
+    Server &operator=(const Server &) = delete;
+
+    // Loads the game library, DLLInit, loads the plug-ins, AllPluginsLoaded, starts
+    // startMap. False when the server cannot run (no game library, bad options, no map);
+    // a plug-in that fails to load leaves the server running without it.
+    bool Start();
+    // One console line, as typed at the server console.
+    void Exec(const std::string &line);
+    // The same; false when the line failed (its output says why).
+    bool Execute(const std::string &line);
+    // Output lines produced since the last call.
+    std::vector<std::string> TakeOutput();
+    // Called with each output line as it is produced.
+    void SetOutputListener(std::function<void(const std::string &)> listener);
+    // False once `quit` ran (or before Start).
+    bool Running() const { return running_; }
+
+    Host &host() { return host_; }
+    Engine &engine() { return engine_; }
+
+private:
+    struct LineCommand;
+    static const LineCommand kLineCommands[];
+
+    void Quit();
+    int ClientOf(const char *name);
+
+    bool Map(const CommandArgs &args);
+    bool Connect(const CommandArgs &args);
+    bool Disconnect(const CommandArgs &args);
+    bool As(const CommandArgs &args);
+    bool Pos(const CommandArgs &args);
+    bool Run(const CommandArgs &args);
+    bool Event(const CommandArgs &args);
+    bool Ents(const CommandArgs &args);
+    bool Meta(const CommandArgs &args);
+    bool QuitLine(const CommandArgs &args);
+
+    Options options_;
+    ConsoleOutput output_;
+    Engine engine_;
+    Host host_;
+    bool running_ = false;
+};
+} // namespace sim

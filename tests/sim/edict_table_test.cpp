@@ -1,0 +1,68 @@
+// Edict allocation: the world, the client slots, the lowest free edict above them, serial
+// numbers, and pointers that are not edicts.
+#include <gtest/gtest.h>
+
+#include "engine/edict_table.h"
+
+namespace
+{
+TEST(EdictTable, AllocationAndFreeing)
+{
+    sim::EdictTable table;
+    table.SetMaxClients(4);
+    EXPECT_EQ(0, table.InUseCount());
+
+    edict_t *world = table.Allocate(0);
+    ASSERT_EQ(table.At(0), world);
+    EXPECT_FALSE(world->IsFree());
+
+    edict_t *first = table.Allocate(-1);
+    edict_t *second = table.Allocate(-1);
+    EXPECT_EQ(5, table.IndexOf(first)) << "the first edict above the 4 client slots";
+    EXPECT_EQ(6, table.IndexOf(second));
+    EXPECT_EQ(7, table.HighestInUse());
+
+    const int serial = first->m_NetworkSerialNumber;
+    table.Free(first);
+    EXPECT_TRUE(first->IsFree());
+    EXPECT_EQ(serial + 1, first->m_NetworkSerialNumber);
+    table.Free(first);
+    EXPECT_EQ(serial + 1, first->m_NetworkSerialNumber) << "freeing a free edict changes nothing";
+
+    EXPECT_EQ(first, table.Allocate(-1)) << "the lowest free one is reused";
+    EXPECT_EQ(3, table.InUseCount());
+}
+
+TEST(EdictTable, ForcedIndexAndRange)
+{
+    sim::EdictTable table;
+    table.SetMaxClients(2);
+    EXPECT_EQ(table.At(1), table.Allocate(1));
+    EXPECT_EQ(nullptr, table.Allocate(MAX_EDICTS));
+    EXPECT_EQ(nullptr, table.At(-1));
+    EXPECT_EQ(nullptr, table.At(MAX_EDICTS));
+    EXPECT_NE(nullptr, table.At(MAX_EDICTS - 1));
+}
+
+TEST(EdictTable, FullTable)
+{
+    sim::EdictTable table;
+    table.SetMaxClients(1);
+    for (int i = 2; i < MAX_EDICTS; ++i)
+        ASSERT_NE(nullptr, table.Allocate(-1)) << i;
+    EXPECT_EQ(nullptr, table.Allocate(-1));
+}
+
+TEST(EdictTable, ForeignPointers)
+{
+    sim::EdictTable table;
+    edict_t elsewhere = {};
+    EXPECT_EQ(-1, table.IndexOf(&elsewhere));
+    EXPECT_EQ(-1, table.IndexOf(nullptr));
+    const char *inside = reinterpret_cast<const char *>(table.At(3)) + 1;
+    EXPECT_EQ(-1, table.IndexOf(reinterpret_cast<const edict_t *>(inside)));
+    table.Free(&elsewhere); // ignored
+    table.Free(nullptr);
+    EXPECT_EQ(0, elsewhere.m_NetworkSerialNumber);
+}
+} // namespace

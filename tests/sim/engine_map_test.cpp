@@ -1,0 +1,317 @@
+// The map cycle and frames as the game sees them, map files, the game directory, the file
+// system and game events.
+#include <string.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/filesystem.h"
+#include "engine/paths.h"
+#include "sim_fixture.h"
+#include "test_game_dir.h"
+#include "test_lines.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#undef CreateEvent // windows.h's macro would rename IGameEventManager2::CreateEvent here
+#endif
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace
+{
+class MapCycleTest : public SimServerTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options;
+        options.pluginPath = TestPluginPath();
+        options.startMap = "";
+        return options;
+    }
+};
+
+TEST_F(MapCycleTest, OrderOfCallsAsTheGameSeesThem)
+{
+    EXPECT_THAT(Reported(Exec("connect alice STEAM_0:1:1")), ElementsAre("[TEST] ClientConnect alice 1"))
+        << "not put in the server while no map runs";
+    EXPECT_THAT(Exec("run 1"), ElementsAre("run: no map is running"));
+    EXPECT_THAT(Reported(Exec("map dm_quorvel")),
+                ElementsAre("[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8", "[TEST] ClientPutInServer alice 1"));
+    EXPECT_THAT(Reported(Exec("run 0.015")), ElementsAre("[TEST] GameFrame"));
+    EXPECT_THAT(Reported(Exec("connect bob STEAM_0:1:2")),
+                ElementsAre("[TEST] ClientConnect bob 2", "[TEST] ClientPutInServer bob 2"));
+    EXPECT_THAT(Reported(Exec("map dm_quorvel")),
+                ElementsAre("[TEST] LevelShutdown", "[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8",
+                            "[TEST] ClientPutInServer alice 1", "[TEST] ClientPutInServer bob 2"));
+    EXPECT_THAT(Reported(Exec("disconnect alice")), ElementsAre("[TEST] ClientDisconnect 1"));
+}
+
+TEST_F(MapCycleTest, LevelShutdownClearsEntitiesButKeepsClientEdicts)
+{
+    Exec("connect alice STEAM_0:1:1");
+    Exec("map dm_quorvel");
+    IVEngineServer *engine = server().engine().EngineServer();
+    const int inMap = engine->GetEntityCount();
+    EXPECT_GT(inMap, 3);
+    edict_t *alice = server().engine().Edict(1);
+    ASSERT_NE(nullptr, alice->GetUnknown()) << "the player entity";
+
+    server().engine().EndMap();
+    EXPECT_FALSE(server().engine().MapRunning());
+    EXPECT_EQ(1, engine->GetEntityCount()) << "only the client's edict stays in use";
+    EXPECT_FALSE(alice->IsFree());
+    EXPECT_EQ(nullptr, alice->GetUnknown());
+    EXPECT_TRUE(server().engine().Edict(0)->IsFree());
+
+    Exec("map dm_quorvel");
+    EXPECT_EQ(inMap, engine->GetEntityCount()) << "the same map, the same entities";
+}
+
+TEST_F(MapCycleTest, FramesAdvanceTimeByTheTick)
+{
+    Exec("map dm_quorvel");
+    CGlobalVars &globals = server().engine().Globals();
+    EXPECT_EQ(8, globals.maxClients);
+    EXPECT_FLOAT_EQ(0.015f, globals.interval_per_tick);
+    const int ticks = globals.tickcount;
+    const float start = globals.curtime;
+    Exec("run 1");
+    EXPECT_EQ(ticks + 67, globals.tickcount) << "1 s / 0.015 s, rounded";
+    EXPECT_NEAR(start + 67 * 0.015f, globals.curtime, 1e-4f);
+    Exec("run 0");
+    EXPECT_EQ(ticks + 67, globals.tickcount);
+    Exec("run 600");
+    EXPECT_NEAR(start + (67 + 40000) * 0.015, globals.curtime, 1e-2) << "no drift over long runs";
+}
+
+TEST_F(MapCycleTest, EventsGoThroughTheEngine)
+{
+    Exec("map dm_quorvel");
+    EXPECT_THAT(Reported(Exec("event round_start")), ElementsAre("[TEST] FireEvent round_start"));
+    Exec("event round_end");
+    EXPECT_THAT(server().engine().EventManager().Fired(), ElementsAre("round_start", "round_end"));
+    EXPECT_EQ(0, server().engine().EventManager().LiveCount()) << "fired events are freed";
+
+    IGameEventManager2 *events = server().engine().GameEvents();
+    EXPECT_EQ(nullptr, events->CreateEvent("", false));
+    EXPECT_EQ(nullptr, events->CreateEvent(nullptr, false));
+    EXPECT_FALSE(events->FireEvent(nullptr, false));
+    IGameEvent *event = events->CreateEvent("player_death", false);
+    ASSERT_NE(nullptr, event);
+    EXPECT_STREQ("player_death", event->GetName());
+    events->FreeEvent(event);
+    EXPECT_EQ(0, server().engine().EventManager().LiveCount());
+}
+
+TEST_F(MapCycleTest, EdictsThroughTheEngine)
+{
+    Exec("connect alice STEAM_0:1:1");
+    Exec("map dm_quorvel");
+    IVEngineServer *engine = server().engine().EngineServer();
+    const int count = engine->GetEntityCount();
+    edict_t *edict = engine->CreateEdict(-1);
+    ASSERT_NE(nullptr, edict);
+    EXPECT_GT(engine->IndexOfEdict(edict), 8) << "above the client slots";
+    EXPECT_EQ(count + 1, engine->GetEntityCount());
+    const int serial = edict->m_NetworkSerialNumber;
+    engine->RemoveEdict(edict);
+    EXPECT_TRUE(edict->IsFree());
+    EXPECT_EQ(serial + 1, edict->m_NetworkSerialNumber);
+    EXPECT_EQ(edict, engine->CreateEdict(-1)) << "the lowest free edict again";
+    engine->RemoveEdict(edict);
+
+    // A connected client keeps its slot's edict; only the entity is taken off it.
+    edict_t *alice = server().engine().Edict(1);
+    engine->RemoveEdict(alice);
+    EXPECT_FALSE(alice->IsFree());
+    EXPECT_EQ(nullptr, alice->GetUnknown());
+    EXPECT_EQ(-1, engine->IndexOfEdict(nullptr));
+}
+
+TEST(Factories, EveryInterfaceUnderItsVersion)
+{
+    sim::Options options;
+    options.loadPlugins = false;
+    sim::Server server{options};
+    ASSERT_TRUE(server.Start());
+    const struct
+    {
+        CreateInterfaceFn factory;
+        const char *name;
+    } offered[] = {
+        {server.engine().EngineFactory(), "VEngineServer021"},
+        {server.engine().EngineFactory(), "GAMEEVENTSMANAGER002"},
+        {server.engine().EngineFactory(), "EngineTraceServer003"},
+        {server.engine().EngineFactory(), "VEngineServerStringTable001"},
+        {server.engine().EngineFactory(), "VFileSystem017"},
+        {server.engine().EngineFactory(), "VEngineCvar003"},
+        {server.engine().EngineFactory(), "IEngineSoundServer003"},
+        {server.engine().ServerFactory(), "ServerGameDLL006"},
+        {server.engine().ServerFactory(), "ServerGameClients003"},
+        {server.engine().ServerFactory(), "PlayerInfoManager002"},
+        {server.engine().ServerFactory(), "ServerGameEnts001"},
+    };
+    std::vector<void *> seen;
+    for (const auto &entry : offered)
+    {
+        int code = -1;
+        void *object = entry.factory(entry.name, &code);
+        EXPECT_NE(nullptr, object) << entry.name;
+        EXPECT_EQ(IFACE_OK, code) << entry.name;
+        EXPECT_THAT(seen, Not(Contains(object))) << entry.name;
+        seen.push_back(object);
+    }
+    EXPECT_EQ(server.engine().EngineServer(), seen[0]);
+    EXPECT_EQ(server.engine().GameDll(), seen[7]);
+    int code = -1;
+    EXPECT_EQ(nullptr, server.engine().EngineFactory()("VEngineServer022", &code));
+    EXPECT_EQ(IFACE_FAILED, code);
+    EXPECT_EQ(nullptr, server.engine().EngineFactory()(nullptr, nullptr));
+}
+
+TEST(GameDirectory, FullPathWithoutTrailingSeparator)
+{
+    sim::Options options;
+    options.loadPlugins = false;
+    sim::Server server{options};
+    ASSERT_TRUE(server.Start());
+    char dir[512];
+    server.engine().EngineServer()->GetGameDir(dir, sizeof(dir));
+    const std::string gameDir = dir;
+    EXPECT_TRUE(sim::IsAbsolutePath(gameDir)) << gameDir;
+    ASSERT_FALSE(gameDir.empty());
+    EXPECT_NE('/', gameDir.back());
+    EXPECT_NE('\\', gameDir.back());
+    EXPECT_EQ(std::string::npos, gameDir.find("..")) << gameDir;
+#if defined(_WIN32)
+    EXPECT_EQ(std::string::npos, gameDir.find('/')) << gameDir;
+    // The game library is in the process under exactly that directory, as a module walk sees it.
+    char module[MAX_PATH];
+    ASSERT_NE(0u, GetModuleFileNameA(GetModuleHandleA("server.dll"), module, sizeof(module)));
+    EXPECT_EQ(0, _stricmp((gameDir + "\\bin\\server.dll").c_str(), module)) << module;
+#else
+    EXPECT_EQ(gameDir + "/bin/server_i486.so", server.engine().GameLibraryPath());
+#endif
+
+    char small[5];
+    memset(small, 'X', sizeof(small));
+    server.engine().EngineServer()->GetGameDir(small, sizeof(small));
+    EXPECT_EQ(gameDir.substr(0, 4), small) << "cut and terminated";
+    server.engine().EngineServer()->GetGameDir(nullptr, 10);
+    server.engine().EngineServer()->GetGameDir(small, 0);
+}
+
+TEST(GameDirectory, MissingGameLibraryMeansNoServer)
+{
+    sim::Options options;
+    options.loadPlugins = false;
+    options.gameDir = sim::JoinPath(sim::ProgramDirectory(), "no-such-game");
+    sim::Server missing{options};
+    EXPECT_FALSE(missing.Start());
+    EXPECT_THAT(missing.TakeOutput(), ElementsAre(HasSubstr("not found")));
+
+    TestGameDir empty("empty-game", false);
+    empty.Write("bin/readme.txt", "no library here");
+    options.gameDir = empty.Path();
+    sim::Server noLibrary{options};
+    EXPECT_FALSE(noLibrary.Start());
+    EXPECT_THAT(noLibrary.TakeOutput(), ElementsAre(HasSubstr("Could not load the game library")));
+}
+
+TEST(GameDirectory, BadOptions)
+{
+    sim::Options options;
+    options.loadPlugins = false;
+    options.maxPlayers = 65;
+    sim::Server tooMany{options};
+    EXPECT_FALSE(tooMany.Start());
+    EXPECT_THAT(tooMany.TakeOutput(), ElementsAre("maxplayers must be 1 to 64 (got 65)"));
+
+    options.maxPlayers = 8;
+    options.startMap = "no_such_map";
+    sim::Server noMap{options};
+    EXPECT_FALSE(noMap.Start());
+}
+
+class MapFileTest : public SimServerTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options;
+        options.gameDir = game_.Path();
+        options.loadPlugins = false;
+        options.startMap = "custom";
+        return options;
+    }
+    void SetUp() override
+    {
+        game_.Write("maps/custom.ent", kEntities);
+        game_.Write("maps/dm_quorvel.ent", "{\n\"classname\" \"worldspawn\"\n}\n");
+        game_.Write("addons/quorvel/notes.txt", "0123456789");
+        SimServerTest::SetUp();
+    }
+
+    static constexpr const char *kEntities =
+        "{\n\"classname\" \"worldspawn\"\n}\n"
+        "{\n\"classname\" \"prop_physics\"\n\"model\" \"models/props_c17/oildrum001.mdl\"\n\"origin\" \"1 2 3\"\n}\n";
+    TestGameDir game_{"map-files"};
+};
+
+TEST_F(MapFileTest, TheMapFileGivesTheEntityString)
+{
+    EXPECT_STREQ(kEntities, server().engine().EngineServer()->GetMapEntitiesString());
+    EXPECT_THAT(Exec("ents prop_physics"), ElementsAre(HasSubstr("origin (1.0 2.0 3.0)"), "1 entity"));
+    Exec("map dm_quorvel");
+    EXPECT_THAT(Exec("ents prop_physics"), ElementsAre("0 entities")) << "a file overrides the built-in map";
+}
+
+TEST_F(MapFileTest, FileSystemRootedAtTheGameDirectory)
+{
+    IFileSystem *fs = server().engine().FileSystem();
+    char dir[512];
+    server().engine().EngineServer()->GetGameDir(dir, sizeof(dir));
+    struct Case
+    {
+        std::string name;
+        const char *mode;
+        bool opens;
+    } cases[] = {
+        {"addons/quorvel/notes.txt", "rb", true},
+        {std::string(dir) + "/addons/quorvel/notes.txt", "rb", true},
+        {"addons/quorvel/missing.txt", "rb", false},
+        {"addons/quorvel/notes.txt", "", false},
+        {"addons/quorvel/notes.txt", "rx", false},
+        {"", "rb", false},
+    };
+    for (const Case &c : cases)
+    {
+        FileHandle_t file = fs->Open(c.name.c_str(), c.mode, nullptr);
+        EXPECT_EQ(c.opens, file != FILESYSTEM_INVALID_HANDLE) << c.name << " " << c.mode;
+        if (!file)
+            continue;
+        EXPECT_EQ(10u, fs->Size(file));
+        char data[16] = {};
+        EXPECT_EQ(4, fs->Read(data, 4, file));
+        EXPECT_EQ(6, fs->Read(data + 4, 12, file));
+        EXPECT_STREQ("0123456789", data);
+        fs->Close(file);
+    }
+    EXPECT_EQ(nullptr, fs->Open(nullptr, "rb", nullptr));
+    // A handle it never gave out, or one already closed, is refused.
+    int notAFile = 0;
+    char data[4];
+    EXPECT_EQ(0, fs->Read(data, 4, &notAFile));
+    EXPECT_EQ(0u, fs->Size(&notAFile));
+    fs->Close(&notAFile);
+    FileHandle_t file = fs->Open("addons/quorvel/notes.txt", "rb", nullptr);
+    fs->Close(file);
+    EXPECT_EQ(0, fs->Read(data, 4, file));
+}
+} // namespace

@@ -1,0 +1,250 @@
+// The plug-in host, driven with the test plug-in: loading (by path, from the plug-in lists,
+// by `meta load`), what a plug-in receives, its console objects, unloading and what the host
+// takes back, the interface search and withheld interfaces.
+#include <string.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/icvar.h"
+#include "hook_core.h"
+#include "sim_fixture.h"
+#include "test_game_dir.h"
+#include "test_lines.h"
+#include "host/plugin_list.h"
+#include "tier1/convar.h"
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace
+{
+class HostTest : public SimServerTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options;
+        options.pluginPath = TestPluginPath();
+        return options;
+    }
+
+    ICvar *Console() { return server().engine().Cvar(); }
+};
+
+TEST_F(HostTest, LoadsThePluginThenStartsTheMap)
+{
+    EXPECT_THAT(Reported(StartOutput()), ElementsAre("[TEST] Load id=1 late=0", "[TEST] AllPluginsLoaded",
+                                                     "[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8"));
+    EXPECT_THAT(Exec("meta list"),
+                ElementsAre("Listing 1 plugin:", "  [1] Sim Test Plugin (0.1) by Quorvel developers, Jan 02 2006"));
+}
+
+TEST_F(HostTest, ConsoleObjectsInTheOrderReceived)
+{
+    ASSERT_EQ(4, server().host().RegisteredCount(1));
+    const char *expected[] = {"sim_test_leak", "sim_test_print", "sim_test_echo", "sim_test_var"};
+    for (int i = 0; i < 4; ++i)
+    {
+        ConCommandBase *object = server().host().Registered(1, i);
+        ASSERT_NE(nullptr, object);
+        EXPECT_STREQ(expected[i], object->GetName());
+        EXPECT_EQ(object, Console()->FindCommandBase(expected[i]));
+    }
+    EXPECT_EQ(nullptr, server().host().Registered(1, 4));
+    EXPECT_EQ(nullptr, server().host().Registered(2, 0));
+    EXPECT_EQ(0, server().host().RegisteredCount(2));
+}
+
+TEST_F(HostTest, UnloadTakesTheConsoleObjectsAndHooksBack)
+{
+    Exec("connect alice STEAM_0:1:1234");
+    ASSERT_GT(server().host().Hooks().CountHooks(1), 0);
+    EXPECT_THAT(Exec("meta unload 1"), ElementsAre("[TEST] Unload", "Plugin 1 unloaded."));
+    EXPECT_EQ(nullptr, server().host().Plugin(1));
+    EXPECT_EQ(nullptr, Console()->FindCommandBase("sim_test_echo"));
+    EXPECT_EQ(0, server().host().Hooks().CountHooks(1));
+    EXPECT_THAT(Exec("sim_test_echo"), ElementsAre("Unknown command \"sim_test_echo\""));
+    // The game's methods run on without the handlers.
+    EXPECT_TRUE(Reported(Exec("map dm_quorvel")).empty());
+    EXPECT_THAT(Exec("meta list"), ElementsAre("No plugins loaded."));
+}
+
+TEST_F(HostTest, HooksAPluginLeftAreRemovedWithAWarning)
+{
+    const int placed = server().host().Hooks().CountHooks(1);
+    ASSERT_GT(placed, 0);
+    Exec("sim_test_leak");
+    EXPECT_THAT(Exec("meta unload 1"),
+                ElementsAre("[TEST] Unload",
+                            "[META] Plug-in 1 left " + std::to_string(placed) + " hook(s) in place; removed them",
+                            "Plugin 1 unloaded."));
+    EXPECT_EQ(0, server().host().Hooks().CountHooks(1));
+    EXPECT_TRUE(Reported(Exec("map dm_quorvel")).empty());
+}
+
+TEST_F(HostTest, MetaLoadAppendsTheSuffixAndLoadsLate)
+{
+    ASSERT_TRUE(server().host().UnloadPlugin(1));
+    server().TakeOutput();
+    EXPECT_THAT(Exec("meta load \"" + TestPluginPathWithoutSuffix() + "\""),
+                ElementsAre("[TEST] Load id=2 late=1", "[TEST] AllPluginsLoaded",
+                            "Plugin \"Sim Test Plugin\" loaded with id 2."));
+    EXPECT_THAT(Exec("sim_test_echo"), ElementsAre("[TEST] echo client=-1 argc=1 |sim_test_echo|"));
+}
+
+TEST_F(HostTest, MetaLineErrors)
+{
+    const std::string usage = "Usage: meta list | meta load PATH | meta unload ID";
+    struct Case
+    {
+        std::string line;
+        std::string reply;
+    } cases[] = {
+        {"meta", usage},
+        {"meta frobnicate", usage},
+        {"meta list extra", usage},
+        {"meta unload", usage},
+        {"meta unload one", usage},
+        {"meta unload 7", "No plugin with id 7."},
+        {"meta load \"" + TestPluginPath() + "\"", "Failed to load plugin " + TestPluginPath() + ": already loaded as plug-in 1"},
+    };
+    for (const Case &c : cases)
+        EXPECT_THAT(Exec(c.line), ElementsAre(c.reply)) << c.line;
+    EXPECT_THAT(Exec("meta load /no/such/plugin"), ElementsAre(HasSubstr("Failed to load plugin /no/such/plugin: ")));
+    Exec("connect alice STEAM_0:1:1234");
+    server().TakeOutput();
+    EXPECT_THAT(Exec("as alice meta unload 1"), ElementsAre("[console -> alice] Unknown command \"meta\""))
+        << "plug-in control is the server operator's alone";
+    EXPECT_EQ(std::vector<int>{1}, server().host().PluginIds());
+}
+
+TEST_F(HostTest, LoadPluginErrorBuffer)
+{
+    char error[10];
+    memset(error, 'X', sizeof(error));
+    EXPECT_EQ(-1, server().host().LoadPlugin("/no/such/plugin.so", error, sizeof(error)));
+    EXPECT_EQ('\0', error[9]) << "cut to the buffer";
+    EXPECT_EQ(9u, strlen(error));
+    EXPECT_EQ(-1, server().host().LoadPlugin("/no/such/plugin.so", nullptr, 0));
+    EXPECT_EQ(-1, server().host().LoadPluginFactory(nullptr, "none", error, 0));
+}
+
+TEST_F(HostTest, MetaFactoryOffersTheHookCoreOnly)
+{
+    ISmmAPI &api = server().host().Api();
+    int ret = -1;
+    PluginId id = -1;
+    EXPECT_EQ(static_cast<SourceHook::ISourceHook *>(&server().host().Hooks()), api.MetaFactory("ISourceHook", &ret, &id));
+    EXPECT_EQ(IFACE_OK, ret);
+    EXPECT_EQ(nullptr, api.MetaFactory("ISourceHook2", &ret, nullptr));
+    EXPECT_EQ(IFACE_FAILED, ret);
+    EXPECT_EQ(nullptr, api.MetaFactory(nullptr, nullptr, nullptr));
+    EXPECT_EQ(&server().engine().Globals(), api.pGlobals());
+}
+
+TEST_F(HostTest, RegistrationFromAnUnknownPluginIsRefused)
+{
+    ConCommand stray("sim_stray", nullptr);
+    EXPECT_FALSE(server().host().Api().RegisterConCmdBase(nullptr, &stray));
+    EXPECT_THAT(server().TakeOutput(), ElementsAre(HasSubstr("[META] Refused a console object")));
+    EXPECT_EQ(nullptr, Console()->FindCommandBase("sim_stray"));
+}
+
+TEST_F(HostTest, InterfaceSearchThroughTheHostFactories)
+{
+    ISmmAPI &api = server().host().Api();
+    CreateInterfaceFn serverFactory = api.serverFactory(true);
+    CreateInterfaceFn engineFactory = api.engineFactory(true);
+    IServerGameDLL *gameDll = server().engine().GameDll();
+    // The game offers version 6 only: a later name finds it only when searching from 1.
+    EXPECT_EQ(gameDll, api.VInterfaceMatch(serverFactory, "ServerGameDLL006", -1));
+    EXPECT_EQ(nullptr, api.VInterfaceMatch(serverFactory, "ServerGameDLL007", -1));
+    EXPECT_EQ(gameDll, api.VInterfaceMatch(serverFactory, "ServerGameDLL007", 0));
+    EXPECT_EQ(server().engine().EngineServer(), api.VInterfaceMatch(engineFactory, "VEngineServer021", -1));
+    EXPECT_EQ(nullptr, api.VInterfaceMatch(engineFactory, "ServerGameDLL006", -1)) << "each factory its own";
+
+    server().host().Withhold("ServerGameDLL");
+    EXPECT_EQ(nullptr, api.VInterfaceMatch(serverFactory, "ServerGameDLL006", 0));
+    int ret = -1;
+    EXPECT_EQ(nullptr, serverFactory("ServerGameDLL006", &ret));
+    EXPECT_EQ(IFACE_FAILED, ret);
+    EXPECT_NE(nullptr, serverFactory("ServerGameClients003", &ret));
+    EXPECT_EQ(IFACE_OK, ret);
+}
+
+// A plug-in that fails after placing hooks and registering its console objects.
+class WithheldEngineTest : public HostTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options = HostTest::MakeOptions();
+        options.withheldInterfaces = {"VEngineServer"};
+        return options;
+    }
+};
+
+TEST_F(WithheldEngineTest, AFailedLoadLeavesNothingBehind)
+{
+    const std::vector<std::string> &start = StartOutput();
+    EXPECT_THAT(start, Contains(HasSubstr("[META] Plug-in 1 left ")));
+    EXPECT_THAT(start, Contains("[META] Failed to load " + TestPluginPath() + ": no VEngineServer021"));
+    EXPECT_THAT(Reported(start), ElementsAre("[TEST] Load id=1 late=0")) << "no AllPluginsLoaded, no hooked calls";
+    EXPECT_TRUE(server().host().PluginIds().empty());
+    EXPECT_EQ(nullptr, Console()->FindCommandBase("sim_test_echo"));
+    EXPECT_EQ(0, server().host().Hooks().CountHooks(1));
+}
+
+class WithheldVersionTest : public HostTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options = HostTest::MakeOptions();
+        options.withheldInterfaces = {"ServerGameDLL006"};
+        return options;
+    }
+};
+
+TEST_F(WithheldVersionTest, TheFullNameRefusesThatVersionOnly)
+{
+    EXPECT_THAT(StartOutput(), Contains("[META] Failed to load " + TestPluginPath() + ": no game interfaces"));
+    ISmmAPI &api = server().host().Api();
+    EXPECT_EQ(nullptr, api.VInterfaceMatch(api.serverFactory(true), "ServerGameDLL006", -1));
+    EXPECT_EQ(nullptr, api.VInterfaceMatch(api.serverFactory(true), "ServerGameDLL006", 0))
+        << "the game has no other version to fall back on";
+}
+
+// The plug-in lists of a game directory of the test's own.
+class PluginListTest : public SimServerTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options;
+        options.gameDir = game_.Path();
+        return options;
+    }
+    void SetUp() override
+    {
+        game_.Copy(TestPluginPath(), "addons/simtest/bin/sim_test_plugin" + std::string(sim::kPluginSuffix));
+        game_.Write("addons/metamod/a_simtest.vdf",
+                    "\"Metamod Plugin\"\n{\n\t\"alias\"\t\"simtest\"\n\t\"file\"\t\"addons/simtest/bin/sim_test_plugin\"\n}\n");
+        game_.Write("addons/metamod/b_broken.vdf", "\"Metamod Plugin\" { \"alias\" \"nothing\" }\n");
+        game_.Write("addons/metamod/readme.txt", "\"file\" \"not a list\"\n");
+        SimServerTest::SetUp();
+    }
+
+    TestGameDir game_{"plugin-lists"};
+};
+
+TEST_F(PluginListTest, LoadsWhatTheListsName)
+{
+    EXPECT_THAT(Reported(StartOutput()), Contains("[TEST] Load id=1 late=0"));
+    EXPECT_THAT(StartOutput(), Contains(HasSubstr("b_broken.vdf names no plug-in file")));
+    EXPECT_EQ(std::vector<int>{1}, server().host().PluginIds());
+    EXPECT_THAT(Exec("meta list"), Contains(HasSubstr("Sim Test Plugin")));
+}
+} // namespace

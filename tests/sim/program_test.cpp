@@ -1,0 +1,120 @@
+// The quorvel-sim program: arguments, scripts from a file or standard input, exit codes.
+#include <stdio.h>
+
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/paths.h"
+#include "test_game_dir.h"
+
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#endif
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace
+{
+struct ProgramRun
+{
+    int exitCode;
+    std::string output; // standard output and standard error
+};
+
+// Runs the program with `arguments` (already quoted as the shell needs).
+ProgramRun RunProgram(const std::string &arguments)
+{
+#if defined(_WIN32)
+    const std::string command =
+        "\"\"" + sim::JoinPath(sim::ProgramDirectory(), "quorvel-sim.exe") + "\" " + arguments + " 2>&1\"";
+    FILE *pipe = _popen(command.c_str(), "r");
+#else
+    const std::string command = "'" + sim::JoinPath(sim::ProgramDirectory(), "quorvel-sim") + "' " + arguments + " 2>&1";
+    FILE *pipe = popen(command.c_str(), "r");
+#endif
+    ProgramRun run{-1, ""};
+    if (!pipe)
+        return run;
+    char chunk[4096];
+    size_t got;
+    while ((got = fread(chunk, 1, sizeof(chunk), pipe)) > 0)
+        run.output.append(chunk, got);
+#if defined(_WIN32)
+    run.exitCode = _pclose(pipe);
+#else
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+    return run;
+}
+
+std::string Quoted(const std::string &path)
+{
+    return "\"" + path + "\"";
+}
+
+TEST(Program, BadArgumentsGiveTheUsageAndCode2)
+{
+    const char *cases[] = {"--bogus", "--maxplayers 0", "--maxplayers 65", "--maxplayers many", "--game",
+                           "one.txt two.txt"};
+    for (const char *arguments : cases)
+    {
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(2, run.exitCode) << arguments;
+        EXPECT_THAT(run.output, HasSubstr("usage: quorvel-sim [--game DIR] [--plugin FILE] [--maxplayers N] [SCRIPT]"))
+            << arguments;
+    }
+    EXPECT_EQ(2, RunProgram(Quoted(sim::JoinPath(sim::ProgramDirectory(), "no-such-script.txt"))).exitCode);
+}
+
+TEST(Program, AServerThatCannotStartGivesCode1)
+{
+    const ProgramRun run = RunProgram("--game " + Quoted(sim::JoinPath(sim::ProgramDirectory(), "no-such-game")));
+    EXPECT_EQ(1, run.exitCode);
+    EXPECT_THAT(run.output, HasSubstr("could not start"));
+}
+
+class ProgramScriptTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        game_.Write("script.txt", "// a scenario\n"
+                                  "connect alice STEAM_0:1:1234\r\n"
+                                  "as alice nope\n"
+                                  "\n"
+                                  "bogus line\n"
+                                  "sim_test_echo \"two words\"\n"
+                                  "meta list\n");
+    }
+
+    std::string Script() const { return Quoted(sim::JoinPath(game_.Path(), "script.txt")); }
+
+    TestGameDir game_{"program"};
+};
+
+TEST_F(ProgramScriptTest, RunsEveryLineAndGoesOnAfterAFailure)
+{
+    const ProgramRun run = RunProgram("--plugin " + Quoted(TestPluginPath()) + " --maxplayers 2 " + Script());
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    const std::string expected = "[console -> alice] Unknown command \"nope\"\n"
+                                 "Unknown command \"bogus\"\n"
+                                 "[TEST] echo client=-1 argc=2 |sim_test_echo|two words|\n"
+                                 "Listing 1 plugin:\n";
+    EXPECT_THAT(run.output, HasSubstr(expected));
+    EXPECT_THAT(run.output, HasSubstr("[TEST] ServerActivate 2"));
+    EXPECT_THAT(run.output, HasSubstr("[TEST] ClientDisconnect 1\n[TEST] LevelShutdown\n[TEST] Unload\n"))
+        << "the end of the script quits";
+}
+
+TEST_F(ProgramScriptTest, ReadsStandardInput)
+{
+    const ProgramRun run = RunProgram("--plugin " + Quoted(TestPluginPath()) + " - < " + Script());
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[console -> alice] Unknown command \"nope\"\n"));
+    EXPECT_THAT(run.output, Not(HasSubstr("] \n"))) << "no prompt when reading a script";
+}
+} // namespace

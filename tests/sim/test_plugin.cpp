@@ -1,0 +1,200 @@
+// A minimal plug-in for the host's and the engine's tests: it registers one command and one
+// variable, watches the game's map cycle and client calls through hooks, and prints what it
+// saw as "[TEST] ..." lines, so a test reads what the host and the engine did from the
+// server's output.
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+
+#include "engine/eiface.h"
+#include "engine/igameevents.h"
+#include "metamod/ISmmPlugin.h"
+#include "sourcehook/sourcehook.h"
+#include "tier1/convar.h"
+
+SourceHook::ISourceHook *g_SHPtr = nullptr;
+int g_PLID = 0;
+
+namespace
+{
+class TestPlugin final : public ISmmPlugin, public IConCommandBaseAccessor
+{
+public:
+    bool Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late) override;
+    bool Unload(char *error, size_t maxlength) override;
+    bool Pause(char *, size_t) override { return true; }
+    bool Unpause(char *, size_t) override { return true; }
+    const char *GetAuthor() override { return "Quorvel developers"; }
+    const char *GetName() override { return "Sim Test Plugin"; }
+    const char *GetDescription() override { return "Records what the host and the engine do"; }
+    const char *GetURL() override { return "https://quorvel.example"; }
+    const char *GetVersion() override { return "0.1"; }
+    const char *GetDate() override { return "Jan 02 2006"; }
+    const char *GetLogTag() override { return "SIMTEST"; }
+    void AllPluginsLoaded() override { Say("AllPluginsLoaded"); }
+    bool RegisterConCommandBase(ConCommandBase *command) override { return api->RegisterConCmdBase(this, command); }
+
+    // Hook handlers: pre hooks that only report.
+    bool LevelInit(const char *mapName, const char *, const char *, const char *, bool, bool)
+    {
+        Say("LevelInit " + std::string(mapName ? mapName : "(null)"));
+        framesSinceLevelInit = 0;
+        RETURN_META_VALUE(MRES_IGNORED, true);
+    }
+    void ServerActivate(edict_t *, int, int clientMax)
+    {
+        Say("ServerActivate " + std::to_string(clientMax));
+        RETURN_META(MRES_IGNORED);
+    }
+    void GameFrame(bool)
+    {
+        // The first frame of a map is enough to place frames in the cycle.
+        if (framesSinceLevelInit++ == 0)
+            Say("GameFrame");
+        RETURN_META(MRES_IGNORED);
+    }
+    void LevelShutdown()
+    {
+        Say("LevelShutdown");
+        RETURN_META(MRES_IGNORED);
+    }
+    bool ClientConnect(edict_t *edict, const char *name, const char *, char *, int)
+    {
+        Say("ClientConnect " + std::string(name) + " " + std::to_string(engine->IndexOfEdict(edict)));
+        RETURN_META_VALUE(MRES_IGNORED, true);
+    }
+    void ClientPutInServer(edict_t *edict, const char *name)
+    {
+        Say("ClientPutInServer " + std::string(name) + " " + std::to_string(engine->IndexOfEdict(edict)));
+        RETURN_META(MRES_IGNORED);
+    }
+    void ClientDisconnect(edict_t *edict)
+    {
+        Say("ClientDisconnect " + std::to_string(engine->IndexOfEdict(edict)));
+        RETURN_META(MRES_IGNORED);
+    }
+    void SetCommandClient(int index)
+    {
+        commandClient = index;
+        RETURN_META(MRES_IGNORED);
+    }
+    bool FireEvent(IGameEvent *event, bool)
+    {
+        Say("FireEvent " + std::string(event && event->GetName() ? event->GetName() : "(null)"));
+        RETURN_META_VALUE(MRES_IGNORED, true);
+    }
+
+    void Say(const std::string &what) { api->ConPrintf("[TEST] %s\n", what.c_str()); }
+    bool Hooks(bool add);
+
+    ISmmAPI *api = nullptr;
+    IVEngineServer *engine = nullptr;
+    IServerGameDLL *gameDll = nullptr;
+    IServerGameClients *gameClients = nullptr;
+    IGameEventManager2 *events = nullptr;
+    int commandClient = -2;
+    int framesSinceLevelInit = 0;
+    bool leaveHooks = false;
+};
+
+TestPlugin g_plugin;
+
+bool TestPlugin::Hooks(bool add)
+{
+    bool all = true;
+#define TEST_HOOK(method, iface, handler)                                                               \
+    all &= add ? SH_ADD_HOOK(method, iface, this, handler, false) : SH_REMOVE_HOOK(method, iface, this, handler, false)
+    TEST_HOOK(&IServerGameDLL::LevelInit, gameDll, &TestPlugin::LevelInit);
+    TEST_HOOK(&IServerGameDLL::ServerActivate, gameDll, &TestPlugin::ServerActivate);
+    TEST_HOOK(&IServerGameDLL::GameFrame, gameDll, &TestPlugin::GameFrame);
+    TEST_HOOK(&IServerGameDLL::LevelShutdown, gameDll, &TestPlugin::LevelShutdown);
+    TEST_HOOK(&IServerGameClients::ClientConnect, gameClients, &TestPlugin::ClientConnect);
+    TEST_HOOK(&IServerGameClients::ClientPutInServer, gameClients, &TestPlugin::ClientPutInServer);
+    TEST_HOOK(&IServerGameClients::ClientDisconnect, gameClients, &TestPlugin::ClientDisconnect);
+    TEST_HOOK(&IServerGameClients::SetCommandClient, gameClients, &TestPlugin::SetCommandClient);
+#undef TEST_HOOK
+    if (events)
+        all &= add ? SH_ADD_HOOK(&IGameEventManager2::FireEvent, events, this, &TestPlugin::FireEvent, false)
+                   : SH_REMOVE_HOOK(&IGameEventManager2::FireEvent, events, this, &TestPlugin::FireEvent, false);
+    return all;
+}
+
+// Prints the command client and the arguments as the engine gives them: "[TEST] echo
+// client=K argc=N |arg0|arg1|...".
+void Cmd_Echo()
+{
+    std::string line = "echo client=" + std::to_string(g_plugin.commandClient) +
+                       " argc=" + std::to_string(g_plugin.engine->Cmd_Argc()) + " ";
+    for (int i = 0; i < g_plugin.engine->Cmd_Argc(); ++i)
+        line += std::string("|") + g_plugin.engine->Cmd_Argv(i);
+    line += "|";
+    g_plugin.Say(line);
+}
+
+// Prints a two-line text on the server console and a line to the issuing client's console.
+void Cmd_Print()
+{
+    g_plugin.api->ConPrint("first\nsecond\n");
+    edict_t *issuer = g_plugin.engine->PEntityOfEntIndex(g_plugin.commandClient + 1);
+    if (g_plugin.commandClient >= 0)
+        g_plugin.engine->ClientPrintf(issuer, "to you\n");
+}
+
+// The next Unload leaves the hooks in place, as a careless plug-in would.
+void Cmd_Leak()
+{
+    g_plugin.leaveHooks = true;
+}
+
+ConVar sim_test_var("sim_test_var", "42", 0, "A value to show");
+ConCommand sim_test_echo("sim_test_echo", Cmd_Echo);
+ConCommand sim_test_print("sim_test_print", Cmd_Print);
+ConCommand sim_test_leak("sim_test_leak", Cmd_Leak);
+
+bool TestPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late)
+{
+    api = ismm;
+    g_PLID = id;
+    g_SHPtr = static_cast<SourceHook::ISourceHook *>(ismm->MetaFactory("ISourceHook", nullptr, nullptr));
+    Say("Load id=" + std::to_string(id) + " late=" + (late ? "1" : "0"));
+    gameDll = static_cast<IServerGameDLL *>(ismm->VInterfaceMatch(ismm->serverFactory(true), "ServerGameDLL006", -1));
+    gameClients = static_cast<IServerGameClients *>(
+        ismm->VInterfaceMatch(ismm->serverFactory(true), "ServerGameClients003", -1));
+    events = static_cast<IGameEventManager2 *>(
+        ismm->VInterfaceMatch(ismm->engineFactory(true), "GAMEEVENTSMANAGER002", -1));
+    if (!gameDll || !gameClients || !g_SHPtr)
+    {
+        if (error && maxlength)
+            snprintf(error, maxlength, "no game interfaces");
+        return false;
+    }
+    // Hooks and console objects first, so that a failure below leaves the host both to take
+    // back.
+    Hooks(true);
+    ConCommandBaseMgr::OneTimeInit(this);
+    engine = static_cast<IVEngineServer *>(ismm->VInterfaceMatch(ismm->engineFactory(true), "VEngineServer021", -1));
+    if (!engine)
+    {
+        if (error && maxlength)
+            snprintf(error, maxlength, "no VEngineServer021");
+        return false;
+    }
+    return true;
+}
+
+bool TestPlugin::Unload(char *error, size_t maxlength)
+{
+    Say("Unload");
+    if (!leaveHooks)
+        Hooks(false);
+    return true;
+}
+} // namespace
+
+PLATFORM_EXPORT void *CreateInterface(const char *name, int *returnCode)
+{
+    if (name && strcmp(name, METAMOD_PLAPI_NAME) == 0)
+        return static_cast<ISmmPlugin *>(&g_plugin);
+    return nullptr;
+}

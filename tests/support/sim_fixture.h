@@ -1,0 +1,30 @@
+// A fresh simulated server per test, with the real plug-in binary loaded.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "simulator.h"
+
+class SimServerTest : public ::testing::Test
+{
+protected:
+    // The server's options; by default the deliverable of this build, the built-in map.
+    virtual sim::Options MakeOptions();
+
+    void SetUp() override;
+    void TearDown() override;
+
+    sim::Server &server() { return *server_; }
+    // Runs one console line and returns the output lines produced since the last look.
+    std::vector<std::string> Exec(const std::string &line);
+    // What the server printed while it started (the plug-in's load, the first map).
+    const std::vector<std::string> &StartOutput() const { return startOutput_; }
+
+private:
+    std::unique_ptr<sim::Server> server_;
+    std::vector<std::string> startOutput_;
+};

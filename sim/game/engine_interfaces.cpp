@@ -1,0 +1,22 @@
+#include "engine_interfaces.h"
+
+IVEngineServer *g_engine = nullptr;
+IGameEventManager2 *g_gameEvents = nullptr;
+CGlobalVars *g_globals = nullptr;
+
+bool ConnectEngineInterfaces(CreateInterfaceFn engineFactory, CGlobalVars *globals)
+{
+    if (!engineFactory || !globals)
+        return false;
+    g_engine = static_cast<IVEngineServer *>(engineFactory(INTERFACEVERSION_VENGINESERVER, nullptr));
+    g_gameEvents = static_cast<IGameEventManager2 *>(engineFactory(INTERFACEVERSION_GAMEEVENTSMANAGER2, nullptr));
+    g_globals = globals;
+    return g_engine != nullptr;
+}
+
+void DisconnectEngineInterfaces()
+{
+    g_engine = nullptr;
+    g_gameEvents = nullptr;
+    g_globals = nullptr;
+}

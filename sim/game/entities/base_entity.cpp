@@ -1,0 +1,219 @@
+#include "entities/base_entity.h"
+
+#include <stddef.h>
+
+#include "engine_interfaces.h"
+#include "entities/data_desc.h"
+#include "entities/physics_object.h"
+#include "string_pool.h"
+#include "tier1/strtools.h"
+
+// Plug-ins read the edict pointer at this offset without the game's headers.
+static_assert(offsetof(CBaseEntity, m_Network.m_pPev) == ENTITY_EDICT_OFFSET,
+              "the edict pointer must sit where the game build keeps it");
+
+namespace
+{
+typedescription_t s_fields[] = {
+    DATA_FIELD(FIELD_STRING, CBaseEntity, m_iClassname),
+    DATA_FIELD(FIELD_STRING, CBaseEntity, m_iName),
+    DATA_FIELD(FIELD_MODELNAME, CBaseEntity, m_ModelName),
+    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_vecOrigin),
+    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_angRotation),
+    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_vecVelocity),
+    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_vecViewOffset),
+    DATA_FIELD(FIELD_FLOAT, CBaseEntity, m_flGravity),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_iHealth),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_iMaxHealth),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_iTeamNum),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_CollisionGroup),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_spawnflags),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_fFlags),
+    DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_MoveType),
+    DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_MoveCollide),
+    DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_nRenderMode),
+    DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_nRenderFX),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_clrRender),
+    DATA_FIELD(FIELD_POINTER, CBaseEntity, m_pPhysicsObject),
+    DATA_FIELD(FIELD_EHANDLE, CBaseEntity, m_hOwnerEntity),
+    DATA_EMBEDDED(CBaseEntity, m_Collision, CCollisionProperty),
+};
+
+const KeyField s_keys[] = {
+    {"targetname", KEY_STRING, offsetof(CBaseEntity, m_iName)},
+    {"model", KEY_STRING, offsetof(CBaseEntity, m_ModelName)},
+    {"origin", KEY_VECTOR, offsetof(CBaseEntity, m_vecOrigin)},
+    {"angles", KEY_VECTOR, offsetof(CBaseEntity, m_angRotation)},
+    {"rendercolor", KEY_COLOR, offsetof(CBaseEntity, m_clrRender)},
+    {"renderamt", KEY_BYTE, offsetof(CBaseEntity, m_clrRender.a)},
+    {"rendermode", KEY_BYTE, offsetof(CBaseEntity, m_nRenderMode)},
+    {"renderfx", KEY_BYTE, offsetof(CBaseEntity, m_nRenderFX)},
+    {"solid", KEY_BYTE, offsetof(CBaseEntity, m_Collision.m_nSolidType)},
+    {"spawnflags", KEY_INT, offsetof(CBaseEntity, m_spawnflags)},
+    {"health", KEY_INT, offsetof(CBaseEntity, m_iHealth)},
+    {"gravity", KEY_FLOAT, offsetof(CBaseEntity, m_flGravity)},
+};
+} // namespace
+
+datamap_t CBaseEntity::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBaseEntity", nullptr};
+const KeyTable CBaseEntity::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), nullptr};
+
+CBaseEntity::CBaseEntity()
+    : m_iClassname(nullptr), m_iName(nullptr), m_ModelName(nullptr), m_flGravity(1.0f), m_iHealth(0),
+      m_iMaxHealth(0), m_iTeamNum(0), m_CollisionGroup(0), m_spawnflags(0), m_fFlags(0), m_MoveType(MOVETYPE_NONE),
+      m_MoveCollide(0), m_nRenderMode(0), m_nRenderFX(0), m_clrRender{255, 255, 255, 255}, m_pPhysicsObject(nullptr),
+      m_pKeyTable(&s_KeyTable), m_Collision(this), m_unmodelled(), m_Network(this), m_lastCall()
+{
+}
+
+CBaseEntity::~CBaseEntity()
+{
+    delete m_pPhysicsObject;
+}
+
+void CBaseEntity::SetRefEHandle(const CBaseHandle &handle)
+{
+    m_RefEHandle = handle;
+}
+
+const CBaseHandle &CBaseEntity::GetRefEHandle() const
+{
+    return m_RefEHandle;
+}
+
+ICollideable *CBaseEntity::GetCollideable()
+{
+    return &m_Collision;
+}
+
+IServerNetworkable *CBaseEntity::GetNetworkable()
+{
+    return &m_Network;
+}
+
+CBaseEntity *CBaseEntity::GetBaseEntity()
+{
+    return this;
+}
+
+datamap_t *CBaseEntity::GetDataDescMap()
+{
+    NoteCall("GetDataDescMap");
+    return &s_DataMap;
+}
+
+void CBaseEntity::Spawn()
+{
+    NoteCall("Spawn");
+}
+
+void CBaseEntity::Precache()
+{
+    NoteCall("Precache");
+}
+
+void CBaseEntity::SetModel(const char *modelName)
+{
+    NoteCall("SetModel");
+    m_ModelName = PoolString(modelName);
+}
+
+bool CBaseEntity::KeyValue(const char *key, const char *value)
+{
+    NoteCall("KeyValue");
+    return ApplyKeyValue(key, value);
+}
+
+bool CBaseEntity::KeyValue(const char *key, float value)
+{
+    NoteCall("KeyValue(float)");
+    char text[64];
+    V_snprintf(text, sizeof(text), "%f", value);
+    return ApplyKeyValue(key, text);
+}
+
+bool CBaseEntity::KeyValue(const char *key, const Vector &value)
+{
+    NoteCall("KeyValue(Vector)");
+    char text[128];
+    V_snprintf(text, sizeof(text), "%f %f %f", value.x, value.y, value.z);
+    return ApplyKeyValue(key, text);
+}
+
+void CBaseEntity::Activate()
+{
+    NoteCall("Activate");
+}
+
+void CBaseEntity::Teleport(const Vector *origin, const QAngle *angles, const Vector *velocity)
+{
+    NoteCall("Teleport");
+    if (origin)
+        m_vecOrigin = *origin;
+    if (angles)
+        m_angRotation = *angles;
+    if (velocity)
+    {
+        if (m_pPhysicsObject)
+            m_pPhysicsObject->SetVelocity(*velocity);
+        m_vecVelocity = m_pPhysicsObject ? m_pPhysicsObject->m_velocity : *velocity;
+    }
+}
+
+Vector CBaseEntity::EyePosition()
+{
+    NoteCall("EyePosition");
+    return ComputeEyePosition();
+}
+
+const QAngle &CBaseEntity::EyeAngles()
+{
+    NoteCall("EyeAngles");
+    return m_angRotation;
+}
+
+bool CBaseEntity::CreateVPhysics()
+{
+    NoteCall("CreateVPhysics");
+    return false; // no physics model for a plain entity
+}
+
+void CBaseEntity::UpdateOnRemove()
+{
+    NoteCall("UpdateOnRemove");
+}
+
+void CBaseEntity::NoteCall(const char *name)
+{
+    V_strncpy(m_lastCall, name, sizeof(m_lastCall));
+}
+
+CPhysicsObject *CBaseEntity::InitPhysicsObject(float mass)
+{
+    if (!m_pPhysicsObject)
+    {
+        m_pPhysicsObject = new CPhysicsObject(mass);
+        m_pPhysicsObject->SetVelocity(m_vecVelocity);
+    }
+    return m_pPhysicsObject;
+}
+
+Vector CBaseEntity::CurrentVelocity() const
+{
+    return m_pPhysicsObject ? m_pPhysicsObject->m_velocity : m_vecVelocity;
+}
+
+Vector CBaseEntity::ComputeEyePosition() const
+{
+    return m_vecOrigin + m_vecViewOffset;
+}
+
+int CBaseEntity::EntityIndex() const
+{
+    return m_Network.m_pPev && g_engine ? g_engine->IndexOfEdict(m_Network.m_pPev) : -1;
+}
+
+bool CBaseEntity::ApplyKeyValue(const char *key, const char *value)
+{
+    return ApplyKeyField(this, m_pKeyTable, key, value);
+}

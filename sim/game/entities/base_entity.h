@@ -1,0 +1,147 @@
+// The base of every entity the game creates. Its virtual table is what plug-ins reach by slot
+// number, so the declaration order below *is* the layout: the numbers in the comments are the
+// slots of the Linux build, with the Windows build's in brackets where they differ. Both
+// compilers give the destructor two slots; the Windows build of the real game has one virtual
+// fewer before GetDataDescMap and lays the KeyValue overloads out in reverse.
+//
+// lastCall: every virtual method from slot 7 on notes its own name when called. The game's own
+// work inside a method goes through non-virtual helpers, so lastCall always names the method
+// that was called from outside. The engine-facing accessors (slots 2-6) leave it alone: the
+// engine and plug-ins read them all the time, and they are not the entity's behaviour.
+#pragma once
+
+#include "engine/edict.h"
+#include "entities/collision_property.h"
+#include "entities/key_fields.h"
+#include "entities/network_property.h"
+#include "entities/virtual_fillers.h"
+#include "game/datamap.h"
+#include "mathlib/vector.h"
+
+class CPhysicsObject;
+
+// Where the game keeps an entity's edict pointer: inside the network property, at this byte
+// offset from the entity's start. Plug-ins read it there directly.
+#if defined(_WIN32)
+#define ENTITY_EDICT_OFFSET 340
+#else
+#define ENTITY_EDICT_OFFSET 360
+#endif
+
+enum MoveType_t
+{
+    MOVETYPE_NONE = 0,
+    MOVETYPE_ISOMETRIC,
+    MOVETYPE_WALK,
+    MOVETYPE_STEP,
+    MOVETYPE_FLY,
+    MOVETYPE_FLYGRAVITY,
+    MOVETYPE_VPHYSICS,
+    MOVETYPE_PUSH,
+    MOVETYPE_NOCLIP,
+    MOVETYPE_LADDER,
+    MOVETYPE_OBSERVER,
+    MOVETYPE_CUSTOM,
+    MOVETYPE_COUNT
+};
+
+struct color32
+{
+    unsigned char r, g, b, a;
+};
+
+class CBaseEntity : public IServerUnknown
+{
+public:
+    CBaseEntity();
+    ~CBaseEntity() override; // 0, 1
+
+    void SetRefEHandle(const CBaseHandle &handle) override;   // 2
+    const CBaseHandle &GetRefEHandle() const override;        // 3
+    ICollideable *GetCollideable() override;                  // 4
+    IServerNetworkable *GetNetworkable() override;            // 5
+    CBaseEntity *GetBaseEntity() override;                    // 6
+
+    GAME_FILLERS(EntityA, 0, 6)                               // 7-12
+#if !defined(_WIN32)
+    GAME_FILLER(EntityA06)                                    // 13: Linux build only
+#endif
+    virtual datamap_t *GetDataDescMap();                      // 14 (13)
+    GAME_FILLERS(EntityB, 0, 9)                               // 15-23 (14-22)
+    virtual void Spawn();                                     // 24 (23)
+    virtual void Precache();                                  // 25 (24)
+    virtual void SetModel(const char *modelName);             // 26 (25)
+    GAME_FILLERS(EntityC, 0, 3)                               // 27-29 (26-28)
+#if defined(_WIN32)
+    virtual bool KeyValue(const char *key, const Vector &value); // (29)
+    virtual bool KeyValue(const char *key, float value);         // (30)
+    virtual bool KeyValue(const char *key, const char *value);   // (31)
+#else
+    virtual bool KeyValue(const char *key, const char *value);   // 30
+    virtual bool KeyValue(const char *key, float value);         // 31
+    virtual bool KeyValue(const char *key, const Vector &value); // 32
+#endif
+    virtual void Activate();                                  // 33 (32)
+    GAME_FILLERS(EntityD, 6, 5)                               // 34-98 (33-97)
+    // Each non-null argument replaces that property; the velocity also goes to the physics object.
+    virtual void Teleport(const Vector *origin, const QAngle *angles, const Vector *velocity); // 99 (98)
+    GAME_FILLERS(EntityE, 1, 8)                               // 100-117 (99-116)
+    virtual Vector EyePosition();                             // 118 (117)
+    virtual const QAngle &EyeAngles();                        // 119 (118)
+    GAME_FILLERS(EntityF, 2, 0)                               // 120-139 (119-138)
+    virtual bool CreateVPhysics();                            // 140 (139)
+    // Called by the game just before the entity is removed.
+    virtual void UpdateOnRemove();                            // 141 (140)
+    GAME_FILLERS(EntityG, 1, 8)                               // 142-159 (141-158)
+
+    // Non-virtual helpers for the game's own work.
+    void NoteCall(const char *name);
+    // The physics object, created on the first call.
+    CPhysicsObject *InitPhysicsObject(float mass);
+    // The velocity the entity moves with: its physics object's when it has one.
+    Vector CurrentVelocity() const;
+    Vector ComputeEyePosition() const;
+    int EntityIndex() const;
+    // The text form of a value, through the class's key table; false for an unknown key.
+    bool ApplyKeyValue(const char *key, const char *value);
+
+    static datamap_t s_DataMap;
+    static const KeyTable s_KeyTable;
+
+    // Members, in the order the game lays them out. The data description map names most of
+    // them; plug-ins find them there.
+    CBaseHandle m_RefEHandle;
+    const char *m_iClassname; // pooled
+    const char *m_iName;      // pooled target name, or null
+    const char *m_ModelName;  // pooled, or null
+    Vector m_vecOrigin;
+    QAngle m_angRotation;
+    Vector m_vecVelocity;
+    Vector m_vecViewOffset;
+    float m_flGravity; // gravity factor for entities moved without a physics object
+    int m_iHealth;
+    int m_iMaxHealth;
+    int m_iTeamNum;
+    int m_CollisionGroup;
+    int m_spawnflags;
+    int m_fFlags;
+    unsigned char m_MoveType;
+    unsigned char m_MoveCollide;
+    unsigned char m_nRenderMode;
+    unsigned char m_nRenderFX;
+    color32 m_clrRender;
+    CPhysicsObject *m_pPhysicsObject; // owned
+    CBaseHandle m_hOwnerEntity;
+    const KeyTable *m_pKeyTable; // the most derived class's keys
+    CCollisionProperty m_Collision;
+    // State of the real game's entity that this one does not model. The two builds of the
+    // game keep different amounts of it ahead of the network property, which is why the edict
+    // pointer sits at a different offset in each.
+#if defined(_WIN32)
+    unsigned char m_unmodelled[180];
+#else
+    unsigned char m_unmodelled[200];
+#endif
+    CServerNetworkProperty m_Network;
+    char m_lastCall[32];
+};

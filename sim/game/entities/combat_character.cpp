@@ -1,0 +1,139 @@
+#include "entities/combat_character.h"
+
+#include "entities/data_desc.h"
+#include "entities/entity_factory.h"
+#include "entities/entity_list.h"
+#include "entities/physics_object.h"
+#include "entities/weapon.h"
+#include "mathlib/mathlib.h"
+
+namespace
+{
+typedescription_t s_fields[] = {
+    DATA_FIELD(FIELD_EHANDLE, CBaseCombatCharacter, m_hActiveWeapon),
+    DATA_ARRAY(FIELD_EHANDLE, CBaseCombatCharacter, m_hMyWeapons, MAX_WEAPONS),
+    DATA_FIELD(FIELD_TIME, CBaseCombatCharacter, m_flNextAttack),
+};
+
+const float kDropSpeedTowardTarget = 400.0f;
+} // namespace
+
+datamap_t CBaseCombatCharacter::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBaseCombatCharacter",
+                                             &CBaseEntity::s_DataMap};
+
+CBaseCombatCharacter::CBaseCombatCharacter() : m_flNextAttack(0.0f)
+{
+}
+
+CBaseCombatCharacter *ToCombatCharacter(CBaseEntity *entity)
+{
+    return dynamic_cast<CBaseCombatCharacter *>(entity);
+}
+
+datamap_t *CBaseCombatCharacter::GetDataDescMap()
+{
+    NoteCall("GetDataDescMap");
+    return &s_DataMap;
+}
+
+void CBaseCombatCharacter::UpdateOnRemove()
+{
+    NoteCall("UpdateOnRemove");
+    for (int i = 0; i < MAX_WEAPONS; ++i)
+        if (CBaseCombatWeapon *weapon = WeaponAt(i))
+            UTIL_Remove(weapon);
+}
+
+void CBaseCombatCharacter::Weapon_Drop(CBaseCombatWeapon *weapon, const Vector *target, const Vector *velocity)
+{
+    NoteCall("Weapon_Drop");
+    if (!weapon || weapon->Owner() != this)
+        return;
+    ForgetWeapon(weapon);
+
+    weapon->m_vecOrigin = ComputeEyePosition();
+    weapon->m_Collision.m_nSolidType = SOLID_BBOX;
+    weapon->m_Collision.m_usSolidFlags &= ~FSOLID_NOT_SOLID;
+    weapon->m_MoveType = MOVETYPE_VPHYSICS;
+    Vector throwVelocity;
+    if (velocity)
+    {
+        throwVelocity = *velocity;
+    }
+    else if (target)
+    {
+        throwVelocity = *target - weapon->m_vecOrigin;
+        VectorNormalize(throwVelocity);
+        throwVelocity = throwVelocity * kDropSpeedTowardTarget;
+    }
+    weapon->InitPhysicsObject(CBaseCombatWeapon::kMass)->SetVelocity(throwVelocity);
+    weapon->m_vecVelocity = throwVelocity;
+}
+
+CBaseCombatWeapon *CBaseCombatCharacter::Weapon_GetSlot(int slot)
+{
+    NoteCall("Weapon_GetSlot");
+    for (int i = 0; i < MAX_WEAPONS; ++i)
+    {
+        CBaseCombatWeapon *weapon = WeaponAt(i);
+        if (weapon && weapon->m_iSlot == slot)
+            return weapon;
+    }
+    return nullptr;
+}
+
+bool CBaseCombatCharacter::Weapon_Equip(CBaseCombatWeapon *weapon)
+{
+    if (!weapon || weapon->Owner())
+        return false;
+    for (int i = 0; i < MAX_WEAPONS; ++i)
+    {
+        if (WeaponAt(i))
+            continue;
+        m_hMyWeapons[i] = weapon->m_RefEHandle;
+        weapon->m_hOwner = m_RefEHandle;
+        weapon->m_hOwnerEntity = m_RefEHandle;
+        // Carried: not solid, moved with its carrier.
+        weapon->m_Collision.m_nSolidType = SOLID_NONE;
+        weapon->m_Collision.m_usSolidFlags |= FSOLID_NOT_SOLID;
+        weapon->m_MoveType = MOVETYPE_NONE;
+        weapon->m_vecOrigin = m_vecOrigin;
+        if (!EntityFromHandle(m_hActiveWeapon))
+            m_hActiveWeapon = weapon->m_RefEHandle;
+        return true;
+    }
+    return false;
+}
+
+void CBaseCombatCharacter::ForgetWeapon(CBaseCombatWeapon *weapon)
+{
+    for (CBaseHandle &held : m_hMyWeapons)
+        if (held == weapon->m_RefEHandle)
+            held = CBaseHandle();
+    if (m_hActiveWeapon == weapon->m_RefEHandle)
+        m_hActiveWeapon = CBaseHandle();
+    weapon->m_hOwner = CBaseHandle();
+    weapon->m_hOwnerEntity = CBaseHandle();
+}
+
+CBaseCombatWeapon *CBaseCombatCharacter::WeaponAt(int position) const
+{
+    if (position < 0 || position >= MAX_WEAPONS)
+        return nullptr;
+    return ToWeapon(EntityFromHandle(m_hMyWeapons[position]));
+}
+
+int CBaseCombatCharacter::WeaponCount() const
+{
+    int count = 0;
+    for (int i = 0; i < MAX_WEAPONS; ++i)
+        count += WeaponAt(i) ? 1 : 0;
+    return count;
+}
+
+void CBaseCombatCharacter::CarryWeapons()
+{
+    for (int i = 0; i < MAX_WEAPONS; ++i)
+        if (CBaseCombatWeapon *weapon = WeaponAt(i))
+            weapon->m_vecOrigin = m_vecOrigin;
+}

@@ -1,0 +1,19 @@
+// The game's live entities, by edict index, and the tie between an entity and its edict.
+#pragma once
+
+#include "engine/edict.h"
+
+class CBaseEntity;
+
+// Null when the index holds no entity of the game's (or is out of range).
+CBaseEntity *EntityAt(int index);
+CBaseEntity *EntityOfEdict(const edict_t *edict);
+// The entity a handle names, or null when that edict now holds another (or none). Index 0
+// is no entity here: a handle field of 0 means "none".
+CBaseEntity *EntityFromHandle(const CBaseHandle &handle);
+
+// Gives the entity the edict: the edict's networkable and server-unknown parts, the entity's
+// edict pointer and its reference handle (edict index and the edict's serial number).
+void AttachEntity(CBaseEntity *entity, edict_t *edict, int index);
+// Undoes AttachEntity; the edict itself stays as it is. Returns the edict, or null.
+edict_t *DetachEntity(CBaseEntity *entity);

@@ -1,0 +1,62 @@
+#include "entities/physics_prop.h"
+
+#include <stddef.h>
+
+#include "entities/data_desc.h"
+#include "entities/physics_object.h"
+
+namespace
+{
+typedescription_t s_fields[] = {
+    DATA_FIELD(FIELD_EHANDLE, CPhysicsProp, m_hPhysicsAttacker),
+    DATA_FIELD(FIELD_TIME, CPhysicsProp, m_flLastPhysicsInfluenceTime),
+    DATA_FIELD(FIELD_FLOAT, CPhysicsProp, m_impactEnergyScale),
+    DATA_FIELD(FIELD_FLOAT, CPhysicsProp, m_massScale),
+};
+
+const KeyField s_keys[] = {
+    {"physdamagescale", KEY_FLOAT, offsetof(CPhysicsProp, m_impactEnergyScale)},
+    {"massScale", KEY_FLOAT, offsetof(CPhysicsProp, m_massScale)},
+};
+} // namespace
+
+datamap_t CPhysicsProp::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CPhysicsProp", &CBaseEntity::s_DataMap};
+const KeyTable CPhysicsProp::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBaseEntity::s_KeyTable};
+
+CPhysicsProp::CPhysicsProp() : m_flLastPhysicsInfluenceTime(0.0f), m_impactEnergyScale(1.0f), m_massScale(0.0f)
+{
+    m_pKeyTable = &s_KeyTable;
+}
+
+CPhysicsProp *ToPhysicsProp(CBaseEntity *entity)
+{
+    return dynamic_cast<CPhysicsProp *>(entity);
+}
+
+float CPhysicsProp::Mass() const
+{
+    return m_massScale > 0.0f ? kMass * m_massScale : kMass;
+}
+
+datamap_t *CPhysicsProp::GetDataDescMap()
+{
+    NoteCall("GetDataDescMap");
+    return &s_DataMap;
+}
+
+void CPhysicsProp::Spawn()
+{
+    NoteCall("Spawn");
+    m_MoveType = MOVETYPE_VPHYSICS;
+    m_Collision.m_nSolidType = SOLID_VPHYSICS;
+    m_Collision.m_vecMins = Vector(-16, -16, 0);
+    m_Collision.m_vecMaxs = Vector(16, 16, 48);
+    InitPhysicsObject(Mass());
+}
+
+bool CPhysicsProp::CreateVPhysics()
+{
+    NoteCall("CreateVPhysics");
+    InitPhysicsObject(Mass());
+    return true;
+}

@@ -1,0 +1,102 @@
+#include "entities/player.h"
+
+#include "entities/data_desc.h"
+#include "entities/entity_factory.h"
+#include "entities/weapon.h"
+#include "spawn_points.h"
+#include "string_pool.h"
+#include "teams.h"
+#include "tier1/strtools.h"
+
+namespace
+{
+typedescription_t s_fields[] = {
+    // The player once kept a health of its own; the entry stays, describing nothing, and the
+    // field is the base class's now. Readers skip entries of this kind.
+    DATA_PLACEHOLDER("m_iHealth"),
+    DATA_FIELD(FIELD_VECTOR, CBasePlayer, m_angEyeAngles),
+    DATA_FIELD(FIELD_INTEGER, CBasePlayer, m_iFrags),
+    DATA_FIELD(FIELD_INTEGER, CBasePlayer, m_iDeaths),
+    DATA_ARRAY(FIELD_CHARACTER, CBasePlayer, m_szNetname, MAX_PLAYER_NAME_LENGTH),
+    DATA_FIELD(FIELD_BOOLEAN, CBasePlayer, m_bConnected),
+};
+
+const char *const kStartingWeapons[] = {"weapon_physcannon", "weapon_pistol"};
+const int kStartingHealth = 100;
+const int kPlayerCollisionGroup = 5;
+
+const char *TeamModel(int team)
+{
+    return team == TEAM_REBELS ? "models/humans/group03/male_07.mdl" : "models/combine_soldier.mdl";
+}
+} // namespace
+
+datamap_t CBasePlayer::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBasePlayer",
+                                    &CBaseCombatCharacter::s_DataMap};
+
+CBasePlayer::CBasePlayer() : m_iFrags(0), m_iDeaths(0), m_szNetname(), m_bConnected(false), m_PlayerInfo(this)
+{
+}
+
+CBasePlayer *ToBasePlayer(CBaseEntity *entity)
+{
+    return dynamic_cast<CBasePlayer *>(entity);
+}
+
+datamap_t *CBasePlayer::GetDataDescMap()
+{
+    NoteCall("GetDataDescMap");
+    return &s_DataMap;
+}
+
+void CBasePlayer::Spawn()
+{
+    NoteCall("Spawn");
+    m_iHealth = m_iMaxHealth = kStartingHealth;
+    m_MoveType = MOVETYPE_WALK;
+    m_CollisionGroup = kPlayerCollisionGroup;
+    m_ModelName = PoolString(TeamModel(m_iTeamNum));
+    m_vecViewOffset = Vector(0.0f, 0.0f, kEyeHeight);
+    m_Collision.m_nSolidType = SOLID_BBOX;
+    m_Collision.m_vecMins = Vector(-16, -16, 0);
+    m_Collision.m_vecMaxs = Vector(16, 16, 72);
+
+    Vector origin;
+    QAngle angles;
+    if (FindSpawnPoint(EntityIndex(), &origin, &angles))
+    {
+        m_vecOrigin = origin;
+        m_angRotation = QAngle(0.0f, angles.y, 0.0f);
+        m_angEyeAngles = angles;
+    }
+
+    if (WeaponCount() > 0)
+        return;
+    for (const char *className : kStartingWeapons)
+    {
+        CBaseCombatWeapon *weapon = ToWeapon(CreateEntityByName(className, -1));
+        if (!weapon)
+            continue;
+        weapon->Spawn();
+        if (!Weapon_Equip(weapon))
+            UTIL_Remove(weapon);
+    }
+}
+
+void CBasePlayer::Teleport(const Vector *origin, const QAngle *angles, const Vector *velocity)
+{
+    CBaseEntity::Teleport(origin, angles, velocity);
+    if (angles)
+        m_angEyeAngles = *angles;
+}
+
+const QAngle &CBasePlayer::EyeAngles()
+{
+    NoteCall("EyeAngles");
+    return m_angEyeAngles;
+}
+
+void CBasePlayer::SetPlayerName(const char *name)
+{
+    V_strncpy(m_szNetname, name ? name : "", sizeof(m_szNetname));
+}

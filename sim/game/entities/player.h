@@ -1,0 +1,39 @@
+// A connected client's entity, created on the client's own edict when the client is put in
+// the server and removed when it leaves or the level ends.
+#pragma once
+
+#include "entities/combat_character.h"
+#include "entities/player_info.h"
+
+#define MAX_PLAYER_NAME_LENGTH 32
+
+class CBasePlayer : public CBaseCombatCharacter
+{
+public:
+    static constexpr float kEyeHeight = 64.0f;
+
+    CBasePlayer();
+
+    datamap_t *GetDataDescMap() override;
+    // Health, the team's model, the eye height, a spawn point and the starting weapons.
+    void Spawn() override;
+    // New angles also turn the view.
+    void Teleport(const Vector *origin, const QAngle *angles, const Vector *velocity) override;
+    const QAngle &EyeAngles() override;
+
+    GAME_FILLERS(PlayerA, 2, 0)                               // 240-259 (239-258)
+
+    void SetPlayerName(const char *name);
+
+    static datamap_t s_DataMap;
+
+    QAngle m_angEyeAngles;
+    int m_iFrags;
+    int m_iDeaths;
+    char m_szNetname[MAX_PLAYER_NAME_LENGTH];
+    bool m_bConnected;
+    CPlayerInfo m_PlayerInfo;
+};
+
+// Null for an entity that is no player.
+CBasePlayer *ToBasePlayer(CBaseEntity *entity);

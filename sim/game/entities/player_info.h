@@ -1,0 +1,22 @@
+// What the game tells about one player (IPlayerInfo); a member of the player entity.
+#pragma once
+
+#include "engine/iplayerinfo.h"
+
+class CBasePlayer;
+
+class CPlayerInfo : public IPlayerInfo
+{
+public:
+    explicit CPlayerInfo(CBasePlayer *outer) : m_pOuter(outer) {}
+
+    const char *GetName() override;
+    // The engine's, for the player's edict.
+    int GetUserID() override;
+    const char *GetNetworkIDString() override;
+    int GetTeamIndex() override;
+    bool IsConnected() override;
+
+private:
+    CBasePlayer *m_pOuter;
+};

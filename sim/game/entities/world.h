@@ -1,0 +1,21 @@
+// The world ("worldspawn"): the level itself, always on edict 0 while a level runs.
+#pragma once
+
+#include "entities/base_entity.h"
+
+class CWorld : public CBaseEntity
+{
+public:
+    CWorld();
+
+    datamap_t *GetDataDescMap() override;
+    void Spawn() override;
+
+    GAME_FILLERS(WorldA, 1, 0)                                // 160-169 (159-168)
+
+    static datamap_t s_DataMap;
+    static const KeyTable s_KeyTable;
+
+    const char *m_iszSkyName; // pooled
+    const char *m_iszMessage; // the level's title, pooled
+};

@@ -1,0 +1,76 @@
+#include "game_interfaces.h"
+
+#include "engine_interfaces.h"
+#include "entities/base_entity.h"
+#include "entities/entity_factory.h"
+#include "entities/entity_list.h"
+#include "map_loader.h"
+#include "physics_step.h"
+#include "user_messages.h"
+
+namespace
+{
+class CServerGameDLL final : public IServerGameDLL
+{
+public:
+    bool DLLInit(CreateInterfaceFn engineFactory, CGlobalVars *globals) override
+    {
+        return ConnectEngineInterfaces(engineFactory, globals);
+    }
+
+    void DLLShutdown() override
+    {
+        if (g_engine)
+            RemoveAllEntities();
+        DisconnectEngineInterfaces();
+    }
+
+    bool LevelInit(const char *mapName, const char *mapEntities, const char *oldLevel, const char *landmarkName,
+                   bool loadGame, bool background) override
+    {
+        if (!g_engine)
+            return false;
+        // A level started over a running one replaces it.
+        RemoveAllEntities();
+        SpawnMapEntities(mapEntities);
+        return true;
+    }
+
+    void ServerActivate(edict_t *edictList, int edictCount, int clientMax) override
+    {
+        for (int i = 0; i < MAX_EDICTS; ++i)
+            if (CBaseEntity *entity = EntityAt(i))
+                entity->Activate();
+    }
+
+    void GameFrame(bool simulating) override
+    {
+        if (simulating && g_globals)
+            RunPhysicsStep(g_globals->interval_per_tick);
+    }
+
+    // Player entities go too; their clients keep their edicts (entity_factory.h).
+    void LevelShutdown() override
+    {
+        if (g_engine)
+            RemoveAllEntities();
+    }
+
+    const char *GetGameDescription() override
+    {
+        return "Half-Life 2 Deathmatch";
+    }
+
+    bool GetUserMessageInfo(int msgType, char *name, int maxNameLength, int &size) override
+    {
+        return GetUserMessageName(msgType, name, maxNameLength, size);
+    }
+};
+
+CServerGameDLL g_serverGameDll;
+} // namespace
+
+IServerGameDLL *ServerGameDll()
+{
+    return &g_serverGameDll;
+}

@@ -1,0 +1,90 @@
+// The simulated server's direct controls and its look at entities (ISimGame).
+#include "engine_interfaces.h"
+#include "entities/entity_list.h"
+#include "entities/physics_object.h"
+#include "entities/physics_prop.h"
+#include "entities/player.h"
+#include "entities/vehicle.h"
+#include "game_interfaces.h"
+#include "tier1/strtools.h"
+
+namespace
+{
+void DescribePhysics(const CPhysicsObject *object, SimEntityInfo *info)
+{
+    info->hasPhysics = true;
+    info->physicsGravity = object->m_gravityEnabled;
+    info->physicsDrag = object->m_dragEnabled;
+    info->physicsMotion = object->m_motionEnabled;
+    info->physicsMass = object->m_mass;
+}
+
+class CSimGameControls final : public ISimGame
+{
+public:
+    bool PlacePlayer(edict_t *edict, const Vector &origin, const QAngle &eyeAngles) override
+    {
+        CBasePlayer *player = ToBasePlayer(EntityOfEdict(edict));
+        if (!player)
+            return false;
+        // Placed, not pushed: the player stands there at rest.
+        player->m_vecOrigin = origin;
+        player->m_vecVelocity = Vector();
+        player->m_angEyeAngles = eyeAngles;
+        player->m_angRotation = QAngle(0.0f, eyeAngles.y, 0.0f);
+        return true;
+    }
+
+    void FireGameEvent(const char *name) override
+    {
+        if (!g_gameEvents || !name)
+            return;
+        if (IGameEvent *event = g_gameEvents->CreateEvent(name, true))
+            g_gameEvents->FireEvent(event);
+    }
+
+    bool DescribeEntity(edict_t *edict, SimEntityInfo *info) override
+    {
+        CBaseEntity *entity = EntityOfEdict(edict);
+        if (!entity || !info)
+            return false;
+        *info = SimEntityInfo();
+        V_strncpy(info->className, entity->m_iClassname ? entity->m_iClassname : "", sizeof(info->className));
+        V_strncpy(info->modelName, entity->m_ModelName ? entity->m_ModelName : "", sizeof(info->modelName));
+        V_strncpy(info->lastCall, entity->m_lastCall, sizeof(info->lastCall));
+        info->origin = entity->m_vecOrigin;
+        info->angles = entity->m_angRotation;
+        info->velocity = entity->CurrentVelocity();
+        info->gravity = entity->m_flGravity;
+        info->collisionGroup = entity->m_CollisionGroup;
+        info->moveType = entity->m_MoveType;
+        info->moveCollide = entity->m_MoveCollide;
+        info->solidType = entity->m_Collision.m_nSolidType;
+        info->solidFlags = entity->m_Collision.m_usSolidFlags;
+        info->health = entity->m_iHealth;
+        info->refHandle = entity->m_RefEHandle.ToInt();
+        if (const CPhysicsObject *object = entity->m_pPhysicsObject)
+            DescribePhysics(object, info);
+        if (const CBasePlayer *player = ToBasePlayer(entity))
+        {
+            info->eyePosition = player->ComputeEyePosition();
+            info->eyeAngles = player->m_angEyeAngles;
+        }
+        if (const CPhysicsProp *prop = ToPhysicsProp(entity))
+        {
+            info->physicsAttacker = prop->m_hPhysicsAttacker.ToInt();
+            info->lastPhysicsInfluenceTime = prop->m_flLastPhysicsInfluenceTime;
+        }
+        if (const CPropVehicleDriveable *vehicle = ToVehicle(entity))
+            info->vehicleType = vehicle->m_nVehicleType;
+        return true;
+    }
+};
+
+CSimGameControls g_simGameControls;
+} // namespace
+
+ISimGame *SimGameControls()
+{
+    return &g_simGameControls;
+}

@@ -1,0 +1,139 @@
+#include "game_server_fixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+#if defined(_WIN32)
+const char *const kGameLibrary = "server.dll";
+#else
+const char *const kGameLibrary = "server_i486.so";
+#endif
+
+// The props stand on the floor so that frames leave them where they are.
+const char *const kTestMapEntities = R"({
+"classname" "worldspawn"
+"model" "maps/game_test.bsp"
+"skyname" "sky_test"
+}
+{
+"classname" "info_player_deathmatch"
+"origin" "-256 0 0"
+"angles" "0 0 0"
+}
+{
+"classname" "info_player_deathmatch"
+"origin" "256 0 0"
+"angles" "10 180 0"
+}
+{
+"classname" "prop_physics"
+"model" "models/props_c17/oildrum001.mdl"
+"origin" "0 128 0"
+"targetname" "drum"
+}
+{
+"classname" "prop_physics_override"
+"model" "models/props_junk/wood_crate001a.mdl"
+"origin" "0 256 0"
+}
+{
+"classname" "prop_physics_multiplayer"
+"model" "models/props_junk/CinderBlock01a.mdl"
+"origin" "0 384 0"
+}
+{
+"classname" "prop_vehicle_driveable"
+"model" "models/buggy.mdl"
+"origin" "512 512 0"
+"vehiclescript" "scripts/vehicles/jeep_test.txt"
+}
+{
+"classname" "weapon_crowbar"
+"origin" "64 -64 0"
+}
+)";
+} // namespace
+
+const char *const GameServerTest::kTestMap = "game_test";
+std::string GameServerTest::s_gameDir;
+
+void GameServerTest::SetUpTestSuite()
+{
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    const fs::path dir = fs::temp_directory_path() / ("quorvel-game-test-" + std::to_string(stamp));
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "maps");
+    fs::copy_file(fs::path(sim::DefaultGameDir()) / "bin" / kGameLibrary, dir / "bin" / kGameLibrary);
+    s_gameDir = dir.string();
+    WriteMap(kTestMap, kTestMapEntities);
+}
+
+void GameServerTest::TearDownTestSuite()
+{
+    std::error_code ignored;
+    fs::remove_all(s_gameDir, ignored);
+}
+
+void GameServerTest::WriteMap(const std::string &name, const std::string &entities)
+{
+    std::ofstream(fs::path(s_gameDir) / "maps" / (name + ".ent"), std::ios::binary) << entities;
+}
+
+void GameServerTest::SetUp()
+{
+    sim::Options options;
+    options.gameDir = s_gameDir;
+    options.loadPlugins = false;
+    options.startMap = kTestMap;
+    server_.reset(new sim::Server(options));
+    ASSERT_TRUE(server_->Start()) << ::testing::PrintToString(server_->TakeOutput());
+    server_->TakeOutput();
+}
+
+void GameServerTest::TearDown()
+{
+    server_.reset();
+}
+
+std::vector<std::string> GameServerTest::Exec(const std::string &line)
+{
+    server_->Exec(line);
+    return server_->TakeOutput();
+}
+
+int GameServerTest::FindEntity(const char *className, int nth)
+{
+    for (int index = 0; index < MAX_EDICTS; ++index)
+    {
+        edict_t *edict = engine().Edict(index);
+        if (edict->IsFree() || !edict->GetUnknown() || strcmp(edict->GetClassName(), className) != 0)
+            continue;
+        if (nth-- == 0)
+            return index;
+    }
+    return -1;
+}
+
+void *GameServerTest::Entity(int index)
+{
+    edict_t *edict = engine().Edict(index);
+    return edict && edict->GetUnknown() ? edict->GetUnknown()->GetBaseEntity() : nullptr;
+}
+
+SimEntityInfo GameServerTest::Describe(int index)
+{
+    SimEntityInfo info;
+    EXPECT_TRUE(engine().Game()->DescribeEntity(engine().Edict(index), &info)) << "edict " << index;
+    return info;
+}
+
+int GameServerTest::ConnectPlayer(const std::string &name, const std::string &networkId)
+{
+    Exec("connect " + name + " " + networkId);
+    return engine().ClientIndex(name);
+}

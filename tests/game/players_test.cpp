@@ -1,0 +1,78 @@
+// Clients in the game: their player entities and what IPlayerInfo tells of them.
+#include "game_server_fixture.h"
+
+namespace
+{
+using PlayersTest = GameServerTest;
+
+TEST_F(PlayersTest, PlayerInfoComesFromTheEngineAndTheGame)
+{
+    const int alice = ConnectPlayer("alice", "STEAM_0:1:1234");
+    const int bot = ConnectPlayer("Bot01", "BOT");
+    edict_t *edict = engine().Edict(alice);
+    IPlayerInfo *info = engine().PlayerInfoManager()->GetPlayerInfo(edict);
+    ASSERT_NE(info, nullptr);
+    EXPECT_STREQ(info->GetName(), "alice");
+    EXPECT_STREQ(info->GetNetworkIDString(), "STEAM_0:1:1234");
+    EXPECT_EQ(info->GetUserID(), engine().EngineServer()->GetPlayerUserId(edict));
+    EXPECT_TRUE(info->IsConnected());
+    EXPECT_STREQ(engine().PlayerInfoManager()->GetPlayerInfo(engine().Edict(bot))->GetNetworkIDString(), "BOT");
+
+    EXPECT_EQ(engine().PlayerInfoManager()->GetPlayerInfo(engine().Edict(FindEntity("prop_physics"))), nullptr);
+    EXPECT_EQ(engine().PlayerInfoManager()->GetPlayerInfo(nullptr), nullptr);
+}
+
+TEST_F(PlayersTest, NewPlayersJoinTheSmallerTeam)
+{
+    const int expected[] = {2, 3, 2, 3};
+    const char *const names[] = {"p1", "p2", "p3", "p4"};
+    for (int i = 0; i < 4; ++i)
+    {
+        const int index = ConnectPlayer(names[i]);
+        EXPECT_EQ(engine().PlayerInfoManager()->GetPlayerInfo(engine().Edict(index))->GetTeamIndex(), expected[i])
+            << names[i];
+    }
+    Exec("disconnect p2");
+    const int p5 = ConnectPlayer("p5");
+    EXPECT_EQ(engine().PlayerInfoManager()->GetPlayerInfo(engine().Edict(p5))->GetTeamIndex(), 3);
+}
+
+TEST_F(PlayersTest, PlayersSpawnAtTheMapsSpawnPointsInTurn)
+{
+    const int alice = ConnectPlayer("alice");
+    const int bob = ConnectPlayer("bob");
+    const int carol = ConnectPlayer("carol");
+    SimEntityInfo info = Describe(alice);
+    EXPECT_EQ(info.origin, Vector(-256, 0, 0));
+    EXPECT_EQ(info.eyePosition, Vector(-256, 0, 64));
+    EXPECT_EQ(info.health, 100);
+    info = Describe(bob);
+    EXPECT_EQ(info.origin, Vector(256, 0, 0));
+    EXPECT_EQ(info.eyeAngles, QAngle(10, 180, 0));
+    EXPECT_EQ(Describe(carol).origin, Vector(-256, 0, 0));
+}
+
+TEST_F(PlayersTest, APlayerAndItsWeaponsLeaveWithTheClient)
+{
+    const int alice = ConnectPlayer("alice");
+    const int pistol = FindEntity("weapon_pistol");
+    ASSERT_GT(pistol, 0);
+    Exec("disconnect alice");
+    EXPECT_TRUE(engine().Edict(alice)->IsFree());
+    EXPECT_EQ(Entity(alice), nullptr);
+    EXPECT_TRUE(engine().Edict(pistol)->IsFree());
+    EXPECT_EQ(FindEntity("player"), -1);
+}
+
+TEST_F(PlayersTest, AMapChangeRemovesEverythingAndPutsClientsBackIn)
+{
+    const int alice = ConnectPlayer("alice");
+    const unsigned long handle = Describe(alice).refHandle;
+    Exec("map dm_quorvel");
+    ASSERT_NE(Entity(alice), nullptr);
+    EXPECT_STREQ(engine().Edict(alice)->GetClassName(), "player");
+    EXPECT_EQ(Describe(alice).refHandle, handle) << "the client kept its edict";
+    EXPECT_EQ(FindEntity("prop_vehicle_driveable"), -1) << "the old map's entities are gone";
+    EXPECT_GE(FindEntity("prop_physics"), 0);
+}
+} // namespace

@@ -1,0 +1,69 @@
+#include "core/hook_table.h"
+
+#include "core/quorvel_plugin.h"
+#include "engine/eiface.h"
+#include "engine/igameevents.h"
+#include "sourcehook/sourcehook.h"
+
+namespace
+{
+enum HookId
+{
+    HOOK_GAME_FRAME,
+    HOOK_LEVEL_INIT,
+    HOOK_LEVEL_SHUTDOWN,
+    HOOK_FIRE_EVENT,
+    HOOK_SET_COMMAND_CLIENT,
+    HOOK_CLIENT_PUT_IN_SERVER,
+    HOOK_SERVER_ACTIVATE,
+    HOOK_GET_MAP_ENTITIES_STRING,
+    HOOK_COUNT
+};
+
+struct HookRow
+{
+    bool (*place)();
+    bool (*remove)();
+};
+
+// One row per hook: the same four values serve placement and removal.
+#define QUORVEL_HOOK(Method, member, Handler, post)                                                          \
+    HookRow                                                                                                  \
+    {                                                                                                        \
+        [] { return SH_ADD_HOOK(Method, g_QuorvelPlugin.member, &g_QuorvelPlugin, Handler, post); },          \
+        [] { return SH_REMOVE_HOOK(Method, g_QuorvelPlugin.member, &g_QuorvelPlugin, Handler, post); }        \
+    }
+
+const bool PRE = false;
+const bool POST = true;
+
+// Indexed by HookId (same order as the enum), which is also the placement order.
+const HookRow kHooks[HOOK_COUNT] = {
+    QUORVEL_HOOK(&IServerGameDLL::GameFrame, serverGameDll, &QuorvelPlugin::GameFrame, POST),
+    QUORVEL_HOOK(&IServerGameDLL::LevelInit, serverGameDll, &QuorvelPlugin::LevelInit, POST),
+    QUORVEL_HOOK(&IServerGameDLL::LevelShutdown, serverGameDll, &QuorvelPlugin::LevelShutdown, PRE),
+    QUORVEL_HOOK(&IGameEventManager2::FireEvent, gameEventManager, &QuorvelPlugin::FireEvent_Handler, PRE),
+    QUORVEL_HOOK(&IServerGameClients::SetCommandClient, serverGameClients, &QuorvelPlugin::SetCommandClient, POST),
+    QUORVEL_HOOK(&IServerGameClients::ClientPutInServer, serverGameClients, &QuorvelPlugin::ClientPutInServer, POST),
+    QUORVEL_HOOK(&IServerGameDLL::ServerActivate, serverGameDll, &QuorvelPlugin::ServerActivate, POST),
+    QUORVEL_HOOK(&IVEngineServer::GetMapEntitiesString, engine, &QuorvelPlugin::GetMapEntitiesString, POST),
+};
+
+const HookId kRemovalOrder[HOOK_COUNT] = {
+    HOOK_FIRE_EVENT,         HOOK_GAME_FRAME,           HOOK_LEVEL_INIT,      HOOK_LEVEL_SHUTDOWN,
+    HOOK_SET_COMMAND_CLIENT, HOOK_CLIENT_PUT_IN_SERVER, HOOK_SERVER_ACTIVATE, HOOK_GET_MAP_ENTITIES_STRING,
+};
+} // namespace
+
+// A failed placement leaves that one feature without its hook; the plug-in stays loaded.
+void PlaceHooks()
+{
+    for (const HookRow &hook : kHooks)
+        hook.place();
+}
+
+void RemoveHooks()
+{
+    for (HookId id : kRemovalOrder)
+        kHooks[id].remove();
+}

@@ -1,0 +1,93 @@
+// Load and Unload: the interfaces the plug-in needs, its hooks and its console objects.
+#include "core/hook_table.h"
+#include "core/quorvel_plugin.h"
+#include "tier1/strtools.h"
+
+#include <limits.h>
+
+namespace
+{
+enum Factory
+{
+    SERVER_FACTORY,
+    ENGINE_FACTORY
+};
+
+// Minimum versions as the host's matcher reads them.
+const int FROM_NAMED_VERSION = -1;
+const int FROM_FIRST_VERSION = 0;
+
+struct InterfaceRow
+{
+    const char *name;
+    Factory factory;
+    int minVersion;
+    void (*store)(QuorvelPlugin &plugin, void *iface);
+};
+
+#define QUORVEL_INTERFACE(name, factory, minVersion, member)                                                 \
+    InterfaceRow                                                                                             \
+    {                                                                                                        \
+        name, factory, minVersion, [](QuorvelPlugin &plugin, void *iface) {                                  \
+            plugin.member = static_cast<decltype(plugin.member)>(iface);                                     \
+        }                                                                                                    \
+    }
+
+// In the order they are asked for; the first one missing ends the load.
+const InterfaceRow kInterfaces[] = {
+    QUORVEL_INTERFACE("ServerGameDLL006", SERVER_FACTORY, FROM_FIRST_VERSION, serverGameDll),
+    QUORVEL_INTERFACE("VEngineServer021", ENGINE_FACTORY, FROM_NAMED_VERSION, engine),
+    QUORVEL_INTERFACE("ServerGameClients003", SERVER_FACTORY, FROM_FIRST_VERSION, serverGameClients),
+    QUORVEL_INTERFACE("GAMEEVENTSMANAGER002", ENGINE_FACTORY, FROM_NAMED_VERSION, gameEventManager),
+    QUORVEL_INTERFACE("EngineTraceServer003", ENGINE_FACTORY, FROM_NAMED_VERSION, engineTrace),
+    QUORVEL_INTERFACE("PlayerInfoManager002", SERVER_FACTORY, FROM_FIRST_VERSION, playerInfoManager),
+    QUORVEL_INTERFACE("VEngineServerStringTable001", ENGINE_FACTORY, FROM_NAMED_VERSION, stringTables),
+    QUORVEL_INTERFACE("VFileSystem017", ENGINE_FACTORY, FROM_NAMED_VERSION, fileSystem),
+    QUORVEL_INTERFACE("VEngineCvar003", ENGINE_FACTORY, FROM_NAMED_VERSION, cvar),
+    QUORVEL_INTERFACE("IEngineSoundServer003", ENGINE_FACTORY, FROM_NAMED_VERSION, engineSound),
+    QUORVEL_INTERFACE("ServerGameEnts001", SERVER_FACTORY, FROM_NAMED_VERSION, serverGameEnts),
+};
+
+// Fills the members in table order; returns the name of the first interface not offered, or
+// null when all are there. Members obtained before a missing one keep their values.
+const char *ObtainInterfaces(QuorvelPlugin &plugin, ISmmAPI *ismm)
+{
+    for (const InterfaceRow &row : kInterfaces)
+    {
+        CreateInterfaceFn factory =
+            row.factory == SERVER_FACTORY ? ismm->serverFactory(true) : ismm->engineFactory(true);
+        void *iface = ismm->VInterfaceMatch(factory, row.name, row.minVersion);
+        row.store(plugin, iface);
+        if (!iface)
+            return row.name;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late)
+{
+    g_SMAPI = ismm;
+    g_SHPtr = static_cast<SourceHook::ISourceHook *>(ismm->MetaFactory("ISourceHook", nullptr, nullptr));
+    g_PLAPI = this;
+    g_PLID = id;
+
+    if (const char *missing = ObtainInterfaces(*this, ismm))
+    {
+        if (error && maxlength > 0)
+            V_snprintf(error, maxlength > INT_MAX ? INT_MAX : static_cast<int>(maxlength),
+                       "Could not find interface: %s", missing);
+        return false;
+    }
+    globals = ismm->pGlobals();
+    PlaceHooks();
+    ConCommandBaseMgr::OneTimeInit(this);
+    return true;
+}
+
+// Only the hooks go; the console objects stay in the SDK's list until the library unloads.
+bool QuorvelPlugin::Unload(char *error, size_t maxlength)
+{
+    RemoveHooks();
+    return true;
+}

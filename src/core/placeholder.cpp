@@ -1,1 +1,0 @@
-// Placeholder until the plug-in core lands.

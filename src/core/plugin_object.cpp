@@ -1,0 +1,73 @@
+// The one plug-in object, the host's pointers, the exported entry point and what the host
+// reads about the plug-in.
+#include "core/quorvel_plugin.h"
+#include "core/version.h"
+#include "messaging/user_messages.h"
+
+#include <string.h>
+
+QuorvelPlugin g_QuorvelPlugin;
+ISmmAPI *g_SMAPI;
+SourceHook::ISourceHook *g_SHPtr;
+ISmmPlugin *g_PLAPI;
+PluginId g_PLID;
+
+// The host asks for exactly "ISmmPlugin"; any other name, also a longer one, gets nothing.
+PLATFORM_EXPORT void *CreateInterface(const char *name, int *returnCode)
+{
+    if (name && strcmp(name, METAMOD_PLAPI_NAME) == 0)
+        return static_cast<ISmmPlugin *>(&g_QuorvelPlugin);
+    return nullptr;
+}
+
+// The plug-in keeps no paused state: hooks and commands carry on as the host decides.
+bool QuorvelPlugin::Pause(char *error, size_t maxlength)
+{
+    return true;
+}
+
+bool QuorvelPlugin::Unpause(char *error, size_t maxlength)
+{
+    return true;
+}
+
+void QuorvelPlugin::AllPluginsLoaded()
+{
+    g_TextMsg = UserMessageIndex("TextMsg");
+    g_HintMsg = UserMessageIndex("HintText");
+}
+
+const char *QuorvelPlugin::GetAuthor()
+{
+    return "The Quorvel developers";
+}
+
+const char *QuorvelPlugin::GetName()
+{
+    return "Quorvel Plugin";
+}
+
+const char *QuorvelPlugin::GetDescription()
+{
+    return GetName();
+}
+
+const char *QuorvelPlugin::GetURL()
+{
+    return "https://quorvel.example.org";
+}
+
+const char *QuorvelPlugin::GetVersion()
+{
+    return QUORVEL_VERSION;
+}
+
+const char *QuorvelPlugin::GetDate()
+{
+    return QUORVEL_BUILD_DATE;
+}
+
+const char *QuorvelPlugin::GetLogTag()
+{
+    return "QUORVEL";
+}

@@ -1,0 +1,34 @@
+// The recipients of one user message: client indices of connected human players, in the
+// order added. Lives on the stack of one send; the engine reads it between UserMessageBegin
+// and MessageEnd.
+#pragma once
+
+#include "engine/irecipientfilter.h"
+#include "tier1/utlvector.h"
+
+class IPlayerInfoManager;
+class IVEngineServer;
+
+class MRecipientFilter : public IRecipientFilter
+{
+public:
+    MRecipientFilter() = default;
+    ~MRecipientFilter() override;
+
+    // Sent unreliably and not as an init message, always.
+    bool IsReliable() const override;
+    bool IsInitMessage() const override;
+    int GetRecipientCount() const override;
+    // The client index at `slot`, or -1 outside 0 .. GetRecipientCount() - 1.
+    int GetRecipientIndex(int slot) const override;
+
+    // Appends the client when it is a connected player with a network ID other than "BOT";
+    // whether it was appended. Neither the range nor duplicates are checked.
+    bool AddPlayerByIndex(IVEngineServer *engine, IPlayerInfoManager *playerInfoManager, int clientIndex);
+#if !defined(_WIN32)
+    // Empties the filter, then offers client indices 1 .. maxClients in ascending order.
+    void AddAllPlayers(IVEngineServer *engine, IPlayerInfoManager *playerInfoManager, int maxClients);
+#endif
+
+    CUtlVector<int> recipients;
+};

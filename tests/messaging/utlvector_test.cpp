@@ -1,0 +1,45 @@
+// The growable array that holds a filter's recipients.
+#include <gtest/gtest.h>
+
+#include "tier1/utlvector.h"
+
+namespace
+{
+TEST(UtlVector, EmptyArrayHoldsNoStorage)
+{
+    CUtlVector<int> values;
+    EXPECT_EQ(0, values.Count());
+    EXPECT_EQ(0, values.NumAllocated());
+}
+
+TEST(UtlVector, KeepsInsertionOrderAcrossGrowth)
+{
+    CUtlVector<int> values;
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(i, values.AddToTail(i * 3));
+    ASSERT_EQ(100, values.Count());
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(i * 3, values[i]);
+    values.Element(7) = -1;
+    EXPECT_EQ(-1, values[7]);
+}
+
+TEST(UtlVector, RemoveAllKeepsStorageAndPurgeFreesIt)
+{
+    CUtlVector<int> values;
+    values.AddToTail(1);
+    values.AddToTail(2);
+    const int allocated = values.NumAllocated();
+    ASSERT_GE(allocated, 2);
+
+    values.RemoveAll();
+    EXPECT_EQ(0, values.Count());
+    EXPECT_EQ(allocated, values.NumAllocated());
+    values.AddToTail(5);
+    EXPECT_EQ(5, values[0]);
+
+    values.Purge();
+    EXPECT_EQ(0, values.Count());
+    EXPECT_EQ(0, values.NumAllocated());
+}
+} // namespace

@@ -1,23 +1,23 @@
 // The game's entity property codes that the plug-in sets, with the game's values.
 #pragma once
 
-enum Collision_Group_t
+enum Collision_Group_t : int
 {
     COLLISION_GROUP_NONE = 0,
     COLLISION_GROUP_DEBRIS = 1, // collides with the world only
 };
 
-enum MoveType_t
+enum MoveType_t : int
 {
     MOVETYPE_VPHYSICS = 6, // moved by the physics simulation
 };
 
-enum MoveCollide_t
+enum MoveCollide_t : int
 {
     MOVECOLLIDE_DEFAULT = 0,
 };
 
-enum SolidType_t
+enum SolidType_t : int
 {
     SOLID_BBOX = 2,
     SOLID_VPHYSICS = 6,

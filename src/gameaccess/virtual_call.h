@@ -1,7 +1,8 @@
 // Calls the method at a virtual-table slot of a game object without the object's class.
-// The call goes through a pointer to member function of a stand-in class, so the compiler
-// applies the platform's member-call convention exactly as the game's own callers do:
-// `this` in ECX on 32-bit Windows, and a hidden result pointer for class-type results.
+// The call goes through a pointer to a virtual member function of a stand-in class, so the
+// compiler dispatches through the object's own table and applies the platform's member-call
+// convention exactly as the game's own callers do: `this` in ECX on 32-bit Windows, and a
+// hidden result pointer for class-type results.
 #pragma once
 
 #include <stddef.h>
@@ -23,18 +24,18 @@ struct VirtualMethod<R(A...)>
     static R Call(const void *object, int slot, A... args)
     {
         using Method = R (VCallTarget::*)(A...);
-        // A pointer to a non-virtual member function in the Itanium C++ ABI, which both
-        // targets use: the code address, then the adjustment added to `this`. Compilers keep
-        // member functions at even addresses, so the address never reads as a virtual one.
+        // A pointer to a virtual member function in the Itanium C++ ABI, which both targets
+        // use: 1 + the slot's byte offset in the table, then the adjustment added to `this`.
+        // The table entry itself is never read here, so nothing is assumed about the
+        // alignment of the game's code.
         struct MethodParts
         {
-            void *code;
+            ptrdiff_t tableOffsetPlusOne;
             ptrdiff_t thisAdjustment;
         };
         static_assert(sizeof(Method) == sizeof(MethodParts), "member function pointers are not Itanium ABI");
 
-        void *const *table = *static_cast<void *const *const *>(object);
-        const MethodParts parts = {table[slot], 0};
+        const MethodParts parts = {1 + slot * static_cast<ptrdiff_t>(sizeof(void *)), 0};
         Method method;
         memcpy(&method, &parts, sizeof method);
         VCallTarget *target = static_cast<VCallTarget *>(const_cast<void *>(object));

@@ -24,6 +24,17 @@ TEST(UtlVector, KeepsInsertionOrderAcrossGrowth)
     EXPECT_EQ(-1, values[7]);
 }
 
+// Growing frees the old storage; an element of the array itself must survive being added.
+TEST(UtlVector, AddsItsOwnElementWhileGrowing)
+{
+    CUtlVector<int> values;
+    for (int i = 0; i < 4; ++i)
+        values.AddToTail(10 + i);
+    ASSERT_EQ(values.Count(), values.NumAllocated());
+    values.AddToTail(values[0]);
+    EXPECT_EQ(10, values[4]);
+}
+
 TEST(UtlVector, RemoveAllKeepsStorageAndPurgeFreesIt)
 {
     CUtlVector<int> values;

@@ -148,9 +148,9 @@ TEST_F(PluginLoadTest, UnloadRemovesEveryHookItself)
 TEST_F(PluginLoadTest, LeavesTheHostNothingToTakeBackAtUnload)
 {
     Exec("connect alice STEAM_0:1:1111");
-    std::vector<std::string> output = Exec("meta unload " + std::to_string(id));
-    for (const std::string &line : output)
-        EXPECT_EQ(std::string::npos, line.find("hook")) << line;
+    // Only the host's own report: no warning that it had hooks to take back.
+    EXPECT_EQ(std::vector<std::string>{"Plugin " + std::to_string(id) + " unloaded."},
+              Exec("meta unload " + std::to_string(id)));
     EXPECT_EQ(nullptr, server().host().Plugin(id));
     EXPECT_EQ(std::vector<std::string>{"[console -> alice] Unknown command \"grab_help\""}, Exec("as alice grab_help"));
 }

@@ -32,7 +32,8 @@ public:
     const T &operator[](int i) const { return m_pElements[i]; }
 
     // The new element's index, or -1 when no storage could be had (the array is unchanged).
-    int AddToTail(const T &value)
+    // By value: an element of this array may be passed, and growing would free it first.
+    int AddToTail(T value)
     {
         if (m_Size == m_Capacity && !Grow())
             return -1;

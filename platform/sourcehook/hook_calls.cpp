@@ -25,6 +25,7 @@ CallFrame *HookCore::BeginCall(CallFrame *local)
     local->prePosition = 0;
     local->postPosition = 0;
     local->recallPending = false;
+    local->firstUnseen = nextSerial_;
     local->previous = current_;
     current_ = local;
     ++activeCalls_;
@@ -40,7 +41,10 @@ IHookDelegate *HookCore::NextHandler(CallFrame *frame)
     while (position < static_cast<int>(chain.hooks.size()))
     {
         const Hook &hook = chain.hooks[position++];
-        if (hook.handler && hook.post == frame->post)
+        // Placed after the call began: a hook put back from inside its own call would run twice.
+        // The difference keeps the order right across a wrap of the counter.
+        const bool placedLater = static_cast<int>(hook.serial - frame->firstUnseen) >= 0;
+        if (hook.handler && hook.post == frame->post && !placedLater)
             return hook.handler;
     }
     return nullptr;

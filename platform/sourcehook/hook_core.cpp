@@ -60,7 +60,7 @@ bool HookCore::AddHook(Plugin plugin, void *iface, int slot, bool post, IHookDel
     if (newPatch)
     {
         // The method's own entry is recorded before anything can route calls to a handler.
-        patches_.push_back(std::unique_ptr<Patch>(new Patch{vtable, slot, vtable[slot], vtable[slot], 0, {}}));
+        patches_.push_back(std::unique_ptr<Patch>(new Patch{vtable, slot, vtable[slot], vtable[slot], 0, 0, {}}));
         patch = patches_.back().get();
     }
     Chain *chain = FindChain(*patch, iface);
@@ -121,7 +121,7 @@ bool HookCore::RemoveHook(Plugin plugin, void *iface, int slot, bool post, const
     return false;
 }
 
-void HookCore::RemoveAllHooks(Plugin plugin)
+bool HookCore::RemoveAllHooks(Plugin plugin)
 {
     for (auto &patch : patches_)
         for (auto &chain : patch->chains)
@@ -130,6 +130,11 @@ void HookCore::RemoveAllHooks(Plugin plugin)
                     Drop(*patch, *chain, hook);
     if (activeCalls_ == 0)
         Compact();
+    // Also catches an entry left behind by an earlier failed removal of this plug-in's hooks.
+    for (const auto &patch : patches_)
+        if (patch->installed != patch->original && patch->installedBy == plugin)
+            return false;
+    return true;
 }
 
 int HookCore::CountHooks(Plugin plugin) const
@@ -186,6 +191,7 @@ bool HookCore::Drop(Patch &patch, Chain &chain, Hook &hook)
 bool HookCore::Settle(Patch &patch)
 {
     void *wanted = patch.original;
+    Plugin owner = 0;
     if (patch.live > 0)
     {
         wanted = nullptr;
@@ -195,9 +201,16 @@ bool HookCore::Settle(Patch &patch)
                 if (!hook.handler)
                     continue;
                 if (hook.entry == patch.installed)
+                {
+                    // Plug-ins in one module share entry code: the one still hooking keeps it.
+                    patch.installedBy = hook.plugin;
                     return true;
+                }
                 if (!wanted)
+                {
                     wanted = hook.entry;
+                    owner = hook.plugin;
+                }
             }
     }
     if (patch.installed == wanted)
@@ -205,6 +218,7 @@ bool HookCore::Settle(Patch &patch)
     if (!WriteTableEntry(&patch.vtable[patch.slot], wanted))
         return false;
     patch.installed = wanted;
+    patch.installedBy = owner;
     return true;
 }
 

@@ -39,8 +39,11 @@ public:
     void *BeginRecall(int slot) override;
     void EndRecall(META_RES result) override;
 
-    // Removes every hook of `plugin`; what other plug-ins placed keeps working.
-    void RemoveAllHooks(Plugin plugin);
+    // Removes every hook of `plugin`; what other plug-ins placed keeps working. True when no
+    // table entry is left holding that plug-in's entry code (each went back to the method or
+    // to another module's entry code); false when some write-back failed, and then the
+    // plug-in's module must stay loaded.
+    bool RemoveAllHooks(Plugin plugin);
     int CountHooks(Plugin plugin) const;
     // Fills `out` with up to `max` placed hooks, of every plug-in, in the order they were
     // placed; returns how many it wrote.
@@ -72,6 +75,7 @@ private:
         void *original;
         void *installed; // what the table entry holds now
         int live;
+        Plugin installedBy; // whose entry code `installed` is, when it is not `original`
         std::vector<std::unique_ptr<Chain>> chains;
     };
 

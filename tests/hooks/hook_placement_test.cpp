@@ -142,7 +142,7 @@ TEST_F(HookTest, EachPluginsHooksRunAndGoOnTheirOwn)
     sample->Add(1, 2);
     EXPECT_EQ(trace, (Trace{"first(1,2)", "second(1,2)", "Add(1,2)"}));
 
-    core.RemoveAllHooks(1);
+    EXPECT_TRUE(core.RemoveAllHooks(1));
     EXPECT_EQ(core.CountHooks(1), 0);
     EXPECT_EQ(core.CountHooks(2), 1);
     trace.clear();
@@ -150,8 +150,37 @@ TEST_F(HookTest, EachPluginsHooksRunAndGoOnTheirOwn)
     sample->Tick(false);
     EXPECT_EQ(trace, (Trace{"second(1,2)", "Add(1,2)", "Tick(0)"}));
 
-    core.RemoveAllHooks(2);
+    EXPECT_TRUE(core.RemoveAllHooks(2));
     EXPECT_EQ(TableEntry(sample.get(), &ISample::Add), original);
+    EXPECT_TRUE(core.RemoveAllHooks(3)) << "a plug-in without hooks";
+}
+
+// The host keeps a plug-in's module loaded when the table still leads into it.
+TEST_F(HookTest, RemoveAllHooksTellsWhenATableStillHoldsThePluginsCode)
+{
+    Spy &first = MakeSpy("first");
+    Spy &second = MakeSpy("second");
+    ReadOnlyTable table(sample.get(), 6, ReadOnlyTable::Start::Writable);
+    ASSERT_TRUE(table.ok());
+    {
+        // Goes before the table copy it failed to write.
+        SourceHook::HookCore local;
+        g_SHPtr = &local;
+        void *original = TableEntry(sample.get(), &ISample::Add);
+        std::unique_ptr<ISample> other(NewSample(&trace));
+        ASSERT_TRUE(SH_ADD_HOOK(&ISample::Add, sample.get(), &first, &Spy::Add, false));
+        g_PLID = 2;
+        ASSERT_TRUE(SH_ADD_HOOK(&ISample::Add, other.get(), &second, &Spy::Add, false));
+        ASSERT_TRUE(table.Lock());
+
+        EXPECT_FALSE(local.RemoveAllHooks(1));
+        EXPECT_NE(TableEntry(sample.get(), &ISample::Add), original);
+        EXPECT_EQ(local.CountHooks(1), 0);
+        EXPECT_EQ(sample->Add(1, 2), 3) << "the calls still reach the method";
+        EXPECT_FALSE(local.RemoveAllHooks(1)) << "asked again, the entry is still there";
+        EXPECT_TRUE(local.RemoveAllHooks(2)) << "another plug-in, another table";
+        EXPECT_EQ(trace, (Trace{"Add(1,2)"}));
+    }
 }
 
 // A plug-in's module may be unloaded once its hooks are gone, so the table must not keep
@@ -168,7 +197,7 @@ TEST_F(HookTest, TheTableKeepsEntryCodeOfAModuleThatStillHooksIt)
     ASSERT_TRUE(SH_ADD_HOOK(&ISampleEx::Add, object.get(), &MakeSpy("second"), &Spy::Add, false));
     EXPECT_EQ(TableEntry(object.get(), &ISample::Add), ViaBase::EntryAddress());
 
-    core.RemoveAllHooks(1);
+    EXPECT_TRUE(core.RemoveAllHooks(1));
     EXPECT_EQ(TableEntry(object.get(), &ISample::Add), ViaDerived::EntryAddress());
     EXPECT_EQ(object->Add(1, 2), 3);
     EXPECT_EQ(trace, (Trace{"second(1,2)", "Add(1,2)"}));
@@ -212,6 +241,29 @@ TEST_F(HookTest, HooksRemovedDuringTheirOwnCallStopAtOnce)
     EXPECT_EQ(TableEntry(sample.get(), &ISample::Add), original);
     sample->Add(1, 2);
     EXPECT_EQ(trace, (Trace{"pre(1,2)", "Add(1,2)", "Add(1,2)"}));
+}
+
+TEST_F(HookTest, HooksPlacedDuringACallWaitForTheNextCall)
+{
+    Spy &self = MakeSpy("self");
+    Spy &late = MakeSpy("late");
+    bool first = true;
+    // Removed and put back from inside its own call, it gets a new place after itself.
+    self.during = [&] {
+        if (!first)
+            return;
+        first = false;
+        EXPECT_TRUE(SH_REMOVE_HOOK(&ISample::Add, sample.get(), &self, &Spy::Add, false));
+        EXPECT_TRUE(SH_ADD_HOOK(&ISample::Add, sample.get(), &self, &Spy::Add, false));
+        EXPECT_TRUE(SH_ADD_HOOK(&ISample::Add, sample.get(), &late, &Spy::Add, false));
+        EXPECT_TRUE(SH_ADD_HOOK(&ISample::Add, sample.get(), &late, &Spy::Add, true));
+    };
+    ASSERT_TRUE(SH_ADD_HOOK(&ISample::Add, sample.get(), &self, &Spy::Add, false));
+    EXPECT_EQ(sample->Add(1, 2), 3);
+    EXPECT_EQ(trace, (Trace{"self(1,2)", "Add(1,2)"}));
+    trace.clear();
+    EXPECT_EQ(sample->Add(1, 2), 3);
+    EXPECT_EQ(trace, (Trace{"self(1,2)", "late(1,2)", "Add(1,2)", "late(1,2)"}));
 }
 
 TEST_F(HookTest, ACoreThatGoesPutsEveryTableBack)

@@ -18,7 +18,7 @@ protected:
     void Place(Spy &spy, bool post) { ASSERT_TRUE(SH_ADD_HOOK(&ISample::Add, sample.get(), &spy, &Spy::Add, post)); }
 };
 
-TEST_F(HookRecallTest, FromPostHandsNewArgumentsOnWithoutRunningTheMethodAgain)
+TEST_F(HookRecallTest, FromPostRunsTheMethodAgainThenTheRestWithNewArguments)
 {
     Place(MakeSpy("pre"), false);
     Place(Recaller("post0", 10, 20), true);
@@ -26,9 +26,9 @@ TEST_F(HookRecallTest, FromPostHandsNewArgumentsOnWithoutRunningTheMethodAgain)
     for (int call = 0; call < 2; ++call)
     {
         trace.clear();
-        // post0 gets the method's own value and returns it with MRES_SUPERCEDE.
-        EXPECT_EQ(sample->Add(1, 2), 3);
-        EXPECT_EQ(trace, (Trace{"pre(1,2)", "Add(1,2)", "post0(1,2)", "post1(10,20)"}));
+        // post0 gets the second run's value and returns it with MRES_SUPERCEDE.
+        EXPECT_EQ(sample->Add(1, 2), 30);
+        EXPECT_EQ(trace, (Trace{"pre(1,2)", "Add(1,2)", "post0(1,2)", "Add(10,20)", "post1(10,20)"}));
     }
 }
 
@@ -43,30 +43,47 @@ TEST_F(HookRecallTest, FromPreRunsTheRestAndTheMethodOnceWithNewArguments)
         Place(MakeSpy("post"), true);
         EXPECT_EQ(sample->Add(1, 2), 30) << afterwards;
         EXPECT_EQ(trace, (Trace{"pre0(1,2)", "pre1(10,20)", "Add(10,20)", "post(10,20)"})) << afterwards;
-        core.RemoveAllHooks(1);
+        EXPECT_TRUE(core.RemoveAllHooks(1));
     }
 }
 
-TEST_F(HookRecallTest, TheIssuingHandlerGetsTheValueAsTheRestLeftIt)
+TEST_F(HookRecallTest, FromPostTheIssuingHandlerGetsTheSecondRunsOwnValue)
 {
     Place(Recaller("post0", 10, 20), true);
     Spy &post1 = MakeSpy("post1");
     post1.result = MRES_OVERRIDE;
     post1.addValue = 77;
     Place(post1, true);
-    EXPECT_EQ(sample->Add(1, 2), 77);
-    EXPECT_EQ(trace, (Trace{"Add(1,2)", "post0(1,2)", "post1(10,20)"}));
+    // post0 supercedes with what it got: 30 from Add(10,20), not post1's 77.
+    EXPECT_EQ(sample->Add(1, 2), 30);
+    EXPECT_EQ(trace, (Trace{"Add(1,2)", "post0(1,2)", "Add(10,20)", "post1(10,20)"}));
 }
 
-TEST_F(HookRecallTest, ReportingIgnoredAfterwardsLeavesTheValueAlone)
+TEST_F(HookRecallTest, FromPostReportingIgnoredAfterwardsLeavesTheValueToTheOthers)
 {
-    Spy &pre = MakeSpy("pre");
-    pre.result = MRES_SUPERCEDE;
-    pre.addValue = 9;
-    Place(pre, false);
-    Place(Recaller("post", 10, 20, MRES_IGNORED), true);
-    EXPECT_EQ(sample->Add(1, 2), 9);
-    EXPECT_EQ(trace, (Trace{"pre(1,2)", "post(1,2)"}));
+    const struct
+    {
+        bool preSupercedes;
+        int expected;
+        Trace trace;
+    } cases[] = {
+        // The pre handler's value stands; the method still runs for the recall.
+        {true, 9, {"pre(1,2)", "post(1,2)", "Add(10,20)"}},
+        // Nobody replaced the value: the caller gets the method's last one.
+        {false, 30, {"pre(1,2)", "Add(1,2)", "post(1,2)", "Add(10,20)"}},
+    };
+    for (const auto &c : cases)
+    {
+        trace.clear();
+        Spy &pre = MakeSpy("pre");
+        pre.result = c.preSupercedes ? MRES_SUPERCEDE : MRES_IGNORED;
+        pre.addValue = 9;
+        Place(pre, false);
+        Place(Recaller("post", 10, 20, MRES_IGNORED), true);
+        EXPECT_EQ(sample->Add(1, 2), c.expected) << c.preSupercedes;
+        EXPECT_EQ(trace, c.trace) << c.preSupercedes;
+        EXPECT_TRUE(core.RemoveAllHooks(1));
+    }
 }
 
 TEST_F(HookRecallTest, ChainedRecallsRunEveryHandlerOnce)
@@ -74,8 +91,10 @@ TEST_F(HookRecallTest, ChainedRecallsRunEveryHandlerOnce)
     Place(Recaller("post0", 10, 20), true);
     Place(Recaller("post1", 100, 200), true);
     Place(MakeSpy("post2"), true);
-    EXPECT_EQ(sample->Add(1, 2), 3);
-    EXPECT_EQ(trace, (Trace{"Add(1,2)", "post0(1,2)", "post1(10,20)", "post2(100,200)"}));
+    // post1 gets 300 from the third run, post0 still 30 from the second.
+    EXPECT_EQ(sample->Add(1, 2), 30);
+    EXPECT_EQ(trace, (Trace{"Add(1,2)", "post0(1,2)", "Add(10,20)", "post1(10,20)", "Add(100,200)",
+                            "post2(100,200)"}));
 }
 
 // The plug-in's level start: the last post handler re-issues the call with its own copy of a
@@ -89,7 +108,8 @@ TEST_F(HookRecallTest, LastPostHandlerReissuingAStringGetsTheMethodsAnswer)
     ASSERT_TRUE(SH_ADD_HOOK(&ISample::Accept, sample.get(), &spy, &Spy::Accept, true));
     EXPECT_TRUE(sample->Accept("map", 1));
     EXPECT_FALSE(sample->Accept("map", 0));
-    EXPECT_EQ(trace, (Trace{"Accept(map,1)", "post(map,1)", "Accept(map,0)", "post(map,0)"}));
+    EXPECT_EQ(trace, (Trace{"Accept(map,1)", "post(map,1)", "Accept(copy,1)", "Accept(map,0)", "post(map,0)",
+                            "Accept(copy,0)"}));
 }
 
 TEST_F(HookRecallTest, AHookedCallInsideAHandlerIsItsOwnCall)
@@ -104,8 +124,8 @@ TEST_F(HookRecallTest, AHookedCallInsideAHandlerIsItsOwnCall)
     int seen = 0;
     outerPre.during = [&] { seen = other->Add(5, 5); };
     Place(outerPre, false);
-    EXPECT_EQ(sample->Add(1, 2), 3);
+    EXPECT_EQ(sample->Add(1, 2), 30);
     EXPECT_EQ(seen, 50);
-    EXPECT_EQ(trace, (Trace{"outerPre(1,2)", "Add(5,5)", "inner(5,5)", "Add(1,2)", "post(1,2)"}));
+    EXPECT_EQ(trace, (Trace{"outerPre(1,2)", "Add(5,5)", "inner(5,5)", "Add(1,2)", "post(1,2)", "Add(10,20)"}));
 }
 } // namespace

@@ -5,14 +5,21 @@
 class ReadOnlyTable
 {
 public:
+    enum class Start
+    {
+        ReadOnly,
+        Writable // until Lock(): a hook can be placed, then its removal fails at the write-back
+    };
     // `entries` counts the table's entries from its address point; the two words before it
     // (offset to top, type information) are copied too, since checked builds read them.
-    ReadOnlyTable(void *object, int entries);
+    ReadOnlyTable(void *object, int entries, Start start = Start::ReadOnly);
     ~ReadOnlyTable();
     ReadOnlyTable(const ReadOnlyTable &) = delete;
     ReadOnlyTable &operator=(const ReadOnlyTable &) = delete;
 
     bool ok() const { return copy_ != nullptr; }
+    // Makes a writable copy read-only where it stands, keeping what was written into it.
+    bool Lock();
 
 private:
     void **object_;

@@ -19,13 +19,19 @@
 //   from a pre handler, the method does not run (the post handlers still do). The highest
 //   result reported decides; the value returned is that of the last handler that reported
 //   MRES_OVERRIDE or MRES_SUPERCEDE. A handler that reports nothing counts as MRES_IGNORED.
+// - A hook placed while a call is running (by a handler, say) is not run by that call, also
+//   when it replaces a hook removed from inside the call: no handler runs twice in one call.
 // - RETURN_META_VALUE_NEWPARAMS(result, &Iface::Method, (args...)) carries the same call on
-//   with new arguments from the handler after the issuing one. From a pre handler: the
-//   remaining pre handlers, the method and the post handlers all see the new arguments. From
-//   a post handler: the method does NOT run again (it has already run); only the remaining
-//   post handlers run, with the new arguments. Either way the issuing handler is not run
-//   again; it receives the call's value once the rest has run (the method's value unless a
-//   handler replaced it) and then reports `result`.
+//   with new arguments from the handler after the issuing one. The issuing handler is never
+//   run again, and the handlers before it are not either; it then reports `result`.
+//   From a pre handler: the remaining pre handlers, the method and the post handlers run with
+//   the new arguments; the issuing handler receives the call's value once they have run (the
+//   method's value unless a handler replaced it).
+//   From a post handler: the method runs again, with the new arguments (also when a pre
+//   handler had skipped it), then the remaining post handlers run with them. The issuing
+//   handler receives the method's own value from that second run, whatever later handlers
+//   report; unless a handler overrides, the caller gets the method's value from its last run.
+//   This is how a post hook has the game redo its work on rewritten input.
 //
 // Handlers are member functions of any class, with the hooked method's parameters and return
 // type. Hookable methods are non-variadic and return void or a scalar (number, bool, pointer,
@@ -104,6 +110,7 @@ struct CallFrame
     int prePosition;
     int postPosition;
     bool recallPending;
+    unsigned firstUnseen; // placement number of the first hook placed after the call began
     CallFrame *previous;
 };
 
@@ -307,7 +314,16 @@ public:
         }
         // A re-issued call works on the frame, and so the values, of the call it carries on.
         auto &shared = *static_cast<CallValues<R> *>(frame->values);
-        if (!frame->post)
+        const bool reissuedFromPost = frame != &local && frame->post;
+        if (reissuedFromPost)
+        {
+            // Kept apart from `shared`: a later handler's own recall runs the method once more.
+            if constexpr (std::is_void<R>::value)
+                reinterpret_cast<Function>(frame->original)(self, args...);
+            else
+                shared.method = values.method = reinterpret_cast<Function>(frame->original)(self, args...);
+        }
+        else if (!frame->post)
         {
             RunHandlers(core, frame, args...);
             if (!frame->done)
@@ -328,7 +344,9 @@ public:
             core->EndCall(&local);
         else
         {
-            R result = frame->status >= MRES_OVERRIDE ? shared.replaced : shared.method;
+            R result = reissuedFromPost                  ? values.method
+                       : frame->status >= MRES_OVERRIDE ? shared.replaced
+                                                         : shared.method;
             core->EndCall(&local);
             return result;
         }

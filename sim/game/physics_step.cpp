@@ -7,38 +7,16 @@
 
 namespace
 {
-struct MoveRule
-{
-    bool moves;
-    bool falls;
-};
-
-// Indexed by MoveType_t.
-const MoveRule kMoveRules[MOVETYPE_COUNT] = {
-    {false, false}, // NONE
-    {true, true},   // ISOMETRIC
-    {true, true},   // WALK
-    {true, true},   // STEP
-    {true, false},  // FLY
-    {true, true},   // FLYGRAVITY
-    {false, false}, // VPHYSICS: only its physics object moves it
-    {true, false},  // PUSH
-    {true, false},  // NOCLIP
-    {true, false},  // LADDER
-    {true, false},  // OBSERVER
-    {false, false}, // CUSTOM
-};
-
 void Integrate(CBaseEntity *entity, Vector &velocity, float seconds)
 {
-    entity->m_vecOrigin += velocity * seconds;
-    if (entity->m_vecOrigin.z < 0.0f)
+    entity->m_origin += velocity * seconds;
+    if (entity->m_origin.z < 0.0f)
     {
-        entity->m_vecOrigin.z = 0.0f;
+        entity->m_origin.z = 0.0f;
         if (velocity.z < 0.0f)
             velocity.z = 0.0f;
     }
-    entity->m_vecVelocity = velocity;
+    entity->m_velocity = velocity;
 }
 
 void StepPhysicsObject(CBaseEntity *entity, CPhysicsObject *object, float seconds)
@@ -59,13 +37,10 @@ void StepPhysicsObject(CBaseEntity *entity, CPhysicsObject *object, float second
 
 void StepMover(CBaseEntity *entity, float seconds)
 {
-    const int moveType = entity->m_MoveType < MOVETYPE_COUNT ? entity->m_MoveType : static_cast<int>(MOVETYPE_NONE);
-    const MoveRule &rule = kMoveRules[moveType];
-    if (!rule.moves)
+    if (entity->m_MoveType != MOVETYPE_GROUNDED)
         return;
-    Vector velocity = entity->m_vecVelocity;
-    if (rule.falls)
-        velocity.z -= kWorldGravity * entity->m_flGravity * seconds;
+    Vector velocity = entity->m_velocity;
+    velocity.z -= kWorldGravity * entity->m_flGravity * seconds;
     Integrate(entity, velocity, seconds);
 }
 } // namespace

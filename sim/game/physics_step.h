@@ -1,8 +1,8 @@
 // One step of the game's simple, deterministic physics, run every server frame:
 // - an entity with a physics object moves while the object's motion is enabled: gravity when
 //   enabled, drag when enabled, its velocity integrated into its origin;
-// - an entity without one moves by its move type (walking and falling kinds feel gravity,
-//   scaled by the entity's gravity factor; flying kinds do not; the rest stay put);
+// - an entity without one moves only with MOVETYPE_GROUNDED (players): by its velocity, falling
+//   by the entity's gravity factor; any other move type stays put;
 // - a floor at z = 0 stops anything falling through it;
 // - carried weapons go where their carriers went.
 #pragma once

@@ -10,7 +10,7 @@ public:
     IPlayerInfo *GetPlayerInfo(edict_t *edict) override
     {
         CBasePlayer *player = ToBasePlayer(EntityOfEdict(edict));
-        return player ? &player->m_PlayerInfo : nullptr;
+        return player ? &player->m_info : nullptr;
     }
 };
 

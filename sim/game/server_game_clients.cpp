@@ -33,8 +33,8 @@ public:
         if (!player)
             return;
         player->SetPlayerName(playerName);
-        player->m_iTeamNum = ChooseTeamForNewPlayer();
-        player->m_bConnected = true;
+        player->m_team = ChooseTeamForNewPlayer();
+        player->m_connected = true;
         player->Spawn();
     }
 
@@ -42,7 +42,7 @@ public:
     {
         if (CBasePlayer *player = ToBasePlayer(EntityOfEdict(entity)))
         {
-            player->m_bConnected = false;
+            player->m_connected = false;
             UTIL_Remove(player);
         }
     }

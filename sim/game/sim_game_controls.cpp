@@ -28,10 +28,10 @@ public:
         if (!player)
             return false;
         // Placed, not pushed: the player stands there at rest.
-        player->m_vecOrigin = origin;
-        player->m_vecVelocity = Vector();
-        player->m_angEyeAngles = eyeAngles;
-        player->m_angRotation = QAngle(0.0f, eyeAngles.y, 0.0f);
+        player->m_origin = origin;
+        player->m_velocity = Vector();
+        player->m_eyeAngles = eyeAngles;
+        player->m_angles = QAngle(0.0f, eyeAngles.y, 0.0f);
         return true;
     }
 
@@ -49,26 +49,26 @@ public:
         if (!entity || !info)
             return false;
         *info = SimEntityInfo();
-        V_strncpy(info->className, entity->m_iClassname ? entity->m_iClassname : "", sizeof(info->className));
+        V_strncpy(info->className, entity->m_entityClass ? entity->m_entityClass : "", sizeof(info->className));
         V_strncpy(info->modelName, entity->m_ModelName ? entity->m_ModelName : "", sizeof(info->modelName));
         V_strncpy(info->lastCall, entity->m_lastCall, sizeof(info->lastCall));
-        info->origin = entity->m_vecOrigin;
-        info->angles = entity->m_angRotation;
+        info->origin = entity->m_origin;
+        info->angles = entity->m_angles;
         info->velocity = entity->CurrentVelocity();
         info->gravity = entity->m_flGravity;
         info->collisionGroup = entity->m_CollisionGroup;
         info->moveType = entity->m_MoveType;
         info->moveCollide = entity->m_MoveCollide;
-        info->solidType = entity->m_Collision.m_nSolidType;
-        info->solidFlags = entity->m_Collision.m_usSolidFlags;
+        info->solidType = entity->m_collision.m_nSolidType;
+        info->solidFlags = entity->m_collision.m_usSolidFlags;
         info->health = entity->m_iHealth;
-        info->refHandle = entity->m_RefEHandle.ToInt();
+        info->refHandle = entity->m_handle.ToInt();
         if (const CPhysicsObject *object = entity->m_pPhysicsObject)
             DescribePhysics(object, info);
         if (const CBasePlayer *player = ToBasePlayer(entity))
         {
             info->eyePosition = player->ComputeEyePosition();
-            info->eyeAngles = player->m_angEyeAngles;
+            info->eyeAngles = player->m_eyeAngles;
         }
         if (const CPhysicsProp *prop = ToPhysicsProp(entity))
         {

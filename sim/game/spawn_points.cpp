@@ -11,7 +11,7 @@ const char *const kSpawnPointClass = "info_player_deathmatch";
 
 bool IsSpawnPoint(const CBaseEntity *entity)
 {
-    return entity && entity->m_iClassname && V_stricmp(entity->m_iClassname, kSpawnPointClass) == 0;
+    return entity && entity->m_entityClass && V_stricmp(entity->m_entityClass, kSpawnPointClass) == 0;
 }
 } // namespace
 
@@ -28,8 +28,8 @@ bool FindSpawnPoint(int clientIndex, Vector *origin, QAngle *angles)
         const CBaseEntity *point = EntityAt(i);
         if (IsSpawnPoint(point) && wanted-- == 0)
         {
-            *origin = point->m_vecOrigin;
-            *angles = point->m_angRotation;
+            *origin = point->m_origin;
+            *angles = point->m_angles;
             return true;
         }
     }

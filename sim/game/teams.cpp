@@ -12,10 +12,10 @@ int ChooseTeamForNewPlayer()
     for (int i = 1; i <= maxClients; ++i)
     {
         const CBasePlayer *player = ToBasePlayer(EntityAt(i));
-        if (!player || !player->m_bConnected)
+        if (!player || !player->m_connected)
             continue;
-        combine += player->m_iTeamNum == TEAM_COMBINE ? 1 : 0;
-        rebels += player->m_iTeamNum == TEAM_REBELS ? 1 : 0;
+        combine += player->m_team == TEAM_COMBINE ? 1 : 0;
+        rebels += player->m_team == TEAM_REBELS ? 1 : 0;
     }
     return rebels < combine ? TEAM_REBELS : TEAM_COMBINE;
 }

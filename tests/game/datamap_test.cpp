@@ -116,7 +116,7 @@ TEST_F(DataMapTest, FieldsTheGameKeepsToItself)
 
     // The vehicle physics member starts with its vehicle.
     EXPECT_EQ(Read<void *>(vehicle, "m_VehiclePhysics"), Entity(vehicle));
-    EXPECT_FLOAT_EQ(Read<float>(vehicle, "m_flMaxSpeed"), 1000.0f) << "a named field inside the member";
+    EXPECT_FLOAT_EQ(Read<float>(vehicle, "m_topSpeed"), 1000.0f) << "a named field inside the member";
 
     // Set through keys, read through the map.
     member_call::CallSlot<bool>(Entity(prop), kSlots.keyValue, "physdamagescale", "0.25");

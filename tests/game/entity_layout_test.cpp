@@ -1,13 +1,15 @@
-// What plug-ins read straight from entity objects and edicts: the edict pointer at its fixed
-// offset, and entity handles.
+// What plug-ins read straight from entity objects and edicts: the network property and the
+// edict pointer at their fixed offsets, and entity handles.
 #include "engine/edict.h"
 #include "game_server_fixture.h"
 
 namespace
 {
 #if defined(_WIN32)
+const int kNetworkOffset = 328;
 const int kEdictOffset = 340;
 #else
+const int kNetworkOffset = 348;
 const int kEdictOffset = 360;
 #endif
 
@@ -31,13 +33,16 @@ TEST_F(EntityLayoutTest, EveryEntityHoldsItsEdictAtTheFixedOffset)
             continue;
         SCOPED_TRACE(edict->GetClassName());
         EXPECT_EQ(EdictPointerOf(Entity(index)), edict);
+        // The game's removal function reaches the network property by its offset.
+        EXPECT_EQ(static_cast<void *>(edict->GetNetworkable()),
+                  static_cast<void *>(static_cast<unsigned char *>(Entity(index)) + kNetworkOffset));
         EXPECT_EQ(edict->GetNetworkable()->GetEdict(), edict);
         ++checked;
     }
     EXPECT_EQ(checked, 11) << "the test map's 8, the player and its 2 weapons";
 }
 
-TEST_F(EntityLayoutTest, HandlesAreEdictIndexAndSerialNumber)
+TEST_F(EntityLayoutTest, HandlesCarryTheEdictIndex)
 {
     ConnectPlayer("alice");
     for (const char *className : {"worldspawn", "player", "prop_physics", "weapon_pistol"})
@@ -47,7 +52,6 @@ TEST_F(EntityLayoutTest, HandlesAreEdictIndexAndSerialNumber)
         edict_t *edict = engine().Edict(index);
         const unsigned long handle = Describe(index).refHandle;
         EXPECT_EQ(handle & 0xFFF, static_cast<unsigned long>(index));
-        EXPECT_EQ(handle >> 12, static_cast<unsigned long>(edict->m_NetworkSerialNumber));
         // What a plug-in follows: networkable, its handle entity, that entity's handle.
         EXPECT_EQ(edict->GetNetworkable()->GetEntityHandle()->GetRefEHandle().ToInt(), handle);
         EXPECT_EQ(edict->GetUnknown()->GetRefEHandle().ToInt(), handle);

@@ -1,4 +1,7 @@
 // Levels from entity strings: what the game makes of a map file, good or bad.
+#include <stdint.h>
+
+#include "entity_access.h"
 #include "game_server_fixture.h"
 
 namespace
@@ -57,6 +60,38 @@ TEST_F(MapLoadingTest, AFaultKeepsWhatWasReadBeforeIt)
         WriteMap(c.name, c.entities);
         Exec(std::string("map ") + c.name);
         EXPECT_EQ(Classes(), (std::vector<std::string>{"worldspawn", "prop_physics"}));
+    }
+}
+
+TEST_F(MapLoadingTest, NumbersOutOfRangeAreClamped)
+{
+    const struct
+    {
+        const char *name;
+        const char *pairs;
+        uint8_t red, green, blue, alpha;
+        int health;
+    } cases[] = {
+        {"huge", R"("rendercolor" "1e30 nan -1e30" "renderamt" "99999999999" "health" "99999999999")", 255, 0, 0,
+         255, 2147483647},
+        {"infinite", R"("rendercolor" "-inf inf 300.5" "renderamt" "-7" "health" "-99999999999")", 0, 255, 255, 0,
+         -2147483647 - 1},
+        {"in_range", R"("rendercolor" "12.9 0.5 254.99" "renderamt" "128" "health" "75")", 12, 0, 254, 128, 75},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WriteMap(c.name, std::string(R"({ "classname" "worldspawn" } { "classname" "prop_physics" )") + c.pairs + " }");
+        Exec(std::string("map ") + c.name);
+        const int prop = FindEntity("prop_physics");
+        ASSERT_GT(prop, 0);
+        const unsigned char *tint = entity_access::FieldOf(Entity(prop), "m_tint");
+        ASSERT_NE(tint, nullptr);
+        EXPECT_EQ(tint[0], c.red);
+        EXPECT_EQ(tint[1], c.green);
+        EXPECT_EQ(tint[2], c.blue);
+        EXPECT_EQ(tint[3], c.alpha);
+        EXPECT_EQ(Describe(prop).health, c.health);
     }
 }
 

@@ -71,7 +71,9 @@ TEST_F(PlayersTest, AMapChangeRemovesEverythingAndPutsClientsBackIn)
     Exec("map dm_quorvel");
     ASSERT_NE(Entity(alice), nullptr);
     EXPECT_STREQ(engine().Edict(alice)->GetClassName(), "player");
-    EXPECT_EQ(Describe(alice).refHandle, handle) << "the client kept its edict";
+    const unsigned long renewed = Describe(alice).refHandle;
+    EXPECT_EQ(renewed & 0xFFF, handle & 0xFFF) << "the client kept its edict";
+    EXPECT_NE(renewed, handle) << "a new player entity, so a new handle";
     EXPECT_EQ(FindEntity("prop_vehicle_driveable"), -1) << "the old map's entities are gone";
     EXPECT_GE(FindEntity("prop_physics"), 0);
 }

@@ -8,48 +8,50 @@
 #include "string_pool.h"
 #include "tier1/strtools.h"
 
-// Plug-ins read the edict pointer at this offset without the game's headers.
-static_assert(offsetof(CBaseEntity, m_Network.m_pPev) == ENTITY_EDICT_OFFSET,
+// Plug-ins read these without the game's headers.
+static_assert(offsetof(CBaseEntity, m_network) == ENTITY_NETWORK_OFFSET,
+              "the network property must sit where the game build keeps it");
+static_assert(offsetof(CBaseEntity, m_network.m_edict) == ENTITY_EDICT_OFFSET,
               "the edict pointer must sit where the game build keeps it");
 
 namespace
 {
 typedescription_t s_fields[] = {
-    DATA_FIELD(FIELD_STRING, CBaseEntity, m_iClassname),
-    DATA_FIELD(FIELD_STRING, CBaseEntity, m_iName),
+    DATA_FIELD(FIELD_STRING, CBaseEntity, m_entityClass),
+    DATA_FIELD(FIELD_STRING, CBaseEntity, m_targetName),
     DATA_FIELD(FIELD_MODELNAME, CBaseEntity, m_ModelName),
-    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_vecOrigin),
-    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_angRotation),
-    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_vecVelocity),
-    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_vecViewOffset),
+    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_origin),
+    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_angles),
+    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_velocity),
+    DATA_FIELD(FIELD_VECTOR, CBaseEntity, m_eyeOffset),
     DATA_FIELD(FIELD_FLOAT, CBaseEntity, m_flGravity),
     DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_iHealth),
-    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_iMaxHealth),
-    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_iTeamNum),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_maxHealth),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_team),
     DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_CollisionGroup),
-    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_spawnflags),
-    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_fFlags),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_spawnOptions),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_stateFlags),
     DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_MoveType),
     DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_MoveCollide),
-    DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_nRenderMode),
-    DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_nRenderFX),
-    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_clrRender),
+    DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_renderMode),
+    DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_renderEffect),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_tint),
     DATA_FIELD(FIELD_POINTER, CBaseEntity, m_pPhysicsObject),
-    DATA_FIELD(FIELD_EHANDLE, CBaseEntity, m_hOwnerEntity),
-    DATA_EMBEDDED(CBaseEntity, m_Collision, CCollisionProperty),
+    DATA_FIELD(FIELD_EHANDLE, CBaseEntity, m_ownerHandle),
+    DATA_EMBEDDED(CBaseEntity, m_collision, CCollisionProperty),
 };
 
 const KeyField s_keys[] = {
-    {"targetname", KEY_STRING, offsetof(CBaseEntity, m_iName)},
+    {"targetname", KEY_STRING, offsetof(CBaseEntity, m_targetName)},
     {"model", KEY_STRING, offsetof(CBaseEntity, m_ModelName)},
-    {"origin", KEY_VECTOR, offsetof(CBaseEntity, m_vecOrigin)},
-    {"angles", KEY_VECTOR, offsetof(CBaseEntity, m_angRotation)},
-    {"rendercolor", KEY_COLOR, offsetof(CBaseEntity, m_clrRender)},
-    {"renderamt", KEY_BYTE, offsetof(CBaseEntity, m_clrRender.a)},
-    {"rendermode", KEY_BYTE, offsetof(CBaseEntity, m_nRenderMode)},
-    {"renderfx", KEY_BYTE, offsetof(CBaseEntity, m_nRenderFX)},
-    {"solid", KEY_BYTE, offsetof(CBaseEntity, m_Collision.m_nSolidType)},
-    {"spawnflags", KEY_INT, offsetof(CBaseEntity, m_spawnflags)},
+    {"origin", KEY_VECTOR, offsetof(CBaseEntity, m_origin)},
+    {"angles", KEY_VECTOR, offsetof(CBaseEntity, m_angles)},
+    {"rendercolor", KEY_COLOR, offsetof(CBaseEntity, m_tint)},
+    {"renderamt", KEY_BYTE, offsetof(CBaseEntity, m_tint.a)},
+    {"rendermode", KEY_BYTE, offsetof(CBaseEntity, m_renderMode)},
+    {"renderfx", KEY_BYTE, offsetof(CBaseEntity, m_renderEffect)},
+    {"solid", KEY_BYTE, offsetof(CBaseEntity, m_collision.m_nSolidType)},
+    {"spawnflags", KEY_INT, offsetof(CBaseEntity, m_spawnOptions)},
     {"health", KEY_INT, offsetof(CBaseEntity, m_iHealth)},
     {"gravity", KEY_FLOAT, offsetof(CBaseEntity, m_flGravity)},
 };
@@ -59,10 +61,10 @@ datamap_t CBaseEntity::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBase
 const KeyTable CBaseEntity::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), nullptr};
 
 CBaseEntity::CBaseEntity()
-    : m_iClassname(nullptr), m_iName(nullptr), m_ModelName(nullptr), m_flGravity(1.0f), m_iHealth(0),
-      m_iMaxHealth(0), m_iTeamNum(0), m_CollisionGroup(0), m_spawnflags(0), m_fFlags(0), m_MoveType(MOVETYPE_NONE),
-      m_MoveCollide(0), m_nRenderMode(0), m_nRenderFX(0), m_clrRender{255, 255, 255, 255}, m_pPhysicsObject(nullptr),
-      m_pKeyTable(&s_KeyTable), m_Collision(this), m_unmodelled(), m_Network(this), m_lastCall()
+    : m_entityClass(nullptr), m_targetName(nullptr), m_ModelName(nullptr), m_flGravity(1.0f), m_iHealth(0),
+      m_maxHealth(0), m_team(0), m_CollisionGroup(0), m_spawnOptions(0), m_stateFlags(0), m_MoveType(MOVETYPE_NONE),
+      m_MoveCollide(0), m_renderMode(0), m_renderEffect(0), m_tint{255, 255, 255, 255}, m_pPhysicsObject(nullptr),
+      m_pKeyTable(&s_KeyTable), m_collision(this), m_unmodelled(), m_network(this), m_lastCall()
 {
 }
 
@@ -73,22 +75,22 @@ CBaseEntity::~CBaseEntity()
 
 void CBaseEntity::SetRefEHandle(const CBaseHandle &handle)
 {
-    m_RefEHandle = handle;
+    m_handle = handle;
 }
 
 const CBaseHandle &CBaseEntity::GetRefEHandle() const
 {
-    return m_RefEHandle;
+    return m_handle;
 }
 
 ICollideable *CBaseEntity::GetCollideable()
 {
-    return &m_Collision;
+    return &m_collision;
 }
 
 IServerNetworkable *CBaseEntity::GetNetworkable()
 {
-    return &m_Network;
+    return &m_network;
 }
 
 CBaseEntity *CBaseEntity::GetBaseEntity()
@@ -149,14 +151,14 @@ void CBaseEntity::Teleport(const Vector *origin, const QAngle *angles, const Vec
 {
     NoteCall("Teleport");
     if (origin)
-        m_vecOrigin = *origin;
+        m_origin = *origin;
     if (angles)
-        m_angRotation = *angles;
+        m_angles = *angles;
     if (velocity)
     {
         if (m_pPhysicsObject)
             m_pPhysicsObject->SetVelocity(*velocity);
-        m_vecVelocity = m_pPhysicsObject ? m_pPhysicsObject->m_velocity : *velocity;
+        m_velocity = m_pPhysicsObject ? m_pPhysicsObject->m_velocity : *velocity;
     }
 }
 
@@ -169,7 +171,7 @@ Vector CBaseEntity::EyePosition()
 const QAngle &CBaseEntity::EyeAngles()
 {
     NoteCall("EyeAngles");
-    return m_angRotation;
+    return m_angles;
 }
 
 bool CBaseEntity::CreateVPhysics()
@@ -193,24 +195,24 @@ CPhysicsObject *CBaseEntity::InitPhysicsObject(float mass)
     if (!m_pPhysicsObject)
     {
         m_pPhysicsObject = new CPhysicsObject(mass);
-        m_pPhysicsObject->SetVelocity(m_vecVelocity);
+        m_pPhysicsObject->SetVelocity(m_velocity);
     }
     return m_pPhysicsObject;
 }
 
 Vector CBaseEntity::CurrentVelocity() const
 {
-    return m_pPhysicsObject ? m_pPhysicsObject->m_velocity : m_vecVelocity;
+    return m_pPhysicsObject ? m_pPhysicsObject->m_velocity : m_velocity;
 }
 
 Vector CBaseEntity::ComputeEyePosition() const
 {
-    return m_vecOrigin + m_vecViewOffset;
+    return m_origin + m_eyeOffset;
 }
 
 int CBaseEntity::EntityIndex() const
 {
-    return m_Network.m_pPev && g_engine ? g_engine->IndexOfEdict(m_Network.m_pPev) : -1;
+    return m_network.m_edict && g_engine ? g_engine->IndexOfEdict(m_network.m_edict) : -1;
 }
 
 bool CBaseEntity::ApplyKeyValue(const char *key, const char *value)

@@ -20,32 +20,26 @@
 
 class CPhysicsObject;
 
-// Where the game keeps an entity's edict pointer: inside the network property, at this byte
-// offset from the entity's start. Plug-ins read it there directly.
+// Where the targeted game build keeps an entity's network property (its removal function
+// reaches it by this offset) and, inside that, the edict pointer. Plug-ins rely on both.
 #if defined(_WIN32)
+#define ENTITY_NETWORK_OFFSET 328
 #define ENTITY_EDICT_OFFSET 340
 #else
+#define ENTITY_NETWORK_OFFSET 348
 #define ENTITY_EDICT_OFFSET 360
 #endif
 
+// How an entity moves when no physics object moves it. 6 is the value plug-ins store for a
+// body driven by its physics object; the others are this game's own.
 enum MoveType_t
 {
-    MOVETYPE_NONE = 0,
-    MOVETYPE_ISOMETRIC,
-    MOVETYPE_WALK,
-    MOVETYPE_STEP,
-    MOVETYPE_FLY,
-    MOVETYPE_FLYGRAVITY,
-    MOVETYPE_VPHYSICS,
-    MOVETYPE_PUSH,
-    MOVETYPE_NOCLIP,
-    MOVETYPE_LADDER,
-    MOVETYPE_OBSERVER,
-    MOVETYPE_CUSTOM,
-    MOVETYPE_COUNT
+    MOVETYPE_NONE = 0,     // stays put
+    MOVETYPE_GROUNDED = 1, // moves by its velocity and falls (players)
+    MOVETYPE_VPHYSICS = 6, // only its physics object moves it
 };
 
-struct color32
+struct Rgba
 {
     unsigned char r, g, b, a;
 };
@@ -110,38 +104,38 @@ public:
 
     // Members, in the order the game lays them out. The data description map names most of
     // them; plug-ins find them there.
-    CBaseHandle m_RefEHandle;
-    const char *m_iClassname; // pooled
-    const char *m_iName;      // pooled target name, or null
-    const char *m_ModelName;  // pooled, or null
-    Vector m_vecOrigin;
-    QAngle m_angRotation;
-    Vector m_vecVelocity;
-    Vector m_vecViewOffset;
+    CBaseHandle m_handle;
+    const char *m_entityClass; // pooled
+    const char *m_targetName;  // pooled target name, or null
+    const char *m_ModelName;   // pooled, or null
+    Vector m_origin;
+    QAngle m_angles;
+    Vector m_velocity;
+    Vector m_eyeOffset;
     float m_flGravity; // gravity factor for entities moved without a physics object
     int m_iHealth;
-    int m_iMaxHealth;
-    int m_iTeamNum;
+    int m_maxHealth;
+    int m_team;
     int m_CollisionGroup;
-    int m_spawnflags;
-    int m_fFlags;
+    int m_spawnOptions;
+    int m_stateFlags;
     unsigned char m_MoveType;
     unsigned char m_MoveCollide;
-    unsigned char m_nRenderMode;
-    unsigned char m_nRenderFX;
-    color32 m_clrRender;
+    unsigned char m_renderMode;
+    unsigned char m_renderEffect;
+    Rgba m_tint;
     CPhysicsObject *m_pPhysicsObject; // owned
-    CBaseHandle m_hOwnerEntity;
+    CBaseHandle m_ownerHandle;
     const KeyTable *m_pKeyTable; // the most derived class's keys
-    CCollisionProperty m_Collision;
+    CCollisionProperty m_collision;
     // State of the real game's entity that this one does not model. The two builds of the
     // game keep different amounts of it ahead of the network property, which is why the edict
     // pointer sits at a different offset in each.
 #if defined(_WIN32)
-    unsigned char m_unmodelled[180];
+    unsigned char m_unmodelled[172];
 #else
-    unsigned char m_unmodelled[200];
+    unsigned char m_unmodelled[192];
 #endif
-    CServerNetworkProperty m_Network;
+    CServerNetworkProperty m_network;
     char m_lastCall[32];
 };

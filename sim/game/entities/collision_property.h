@@ -28,13 +28,13 @@ public:
     const Vector &GetCollisionOrigin() const override;
     const QAngle &GetCollisionAngles() const override;
 
-    CBaseEntity *m_pOuter;
-    Vector m_vecMins;
-    Vector m_vecMaxs;
+    CBaseEntity *m_entity;
+    Vector m_mins;
+    Vector m_maxs;
     unsigned short m_usSolidFlags;
     unsigned char m_nSolidType;
-    unsigned char m_nSurroundType;
-    float m_flRadius;
+    unsigned char m_boundsKind;
+    float m_radius;
 
     static datamap_t s_DataMap;
 };

@@ -11,8 +11,8 @@ namespace
 {
 typedescription_t s_fields[] = {
     DATA_FIELD(FIELD_EHANDLE, CBaseCombatCharacter, m_hActiveWeapon),
-    DATA_ARRAY(FIELD_EHANDLE, CBaseCombatCharacter, m_hMyWeapons, MAX_WEAPONS),
-    DATA_FIELD(FIELD_TIME, CBaseCombatCharacter, m_flNextAttack),
+    DATA_ARRAY(FIELD_EHANDLE, CBaseCombatCharacter, m_weapons, MAX_WEAPONS),
+    DATA_FIELD(FIELD_TIME, CBaseCombatCharacter, m_nextAttackTime),
 };
 
 const float kDropSpeedTowardTarget = 400.0f;
@@ -21,7 +21,7 @@ const float kDropSpeedTowardTarget = 400.0f;
 datamap_t CBaseCombatCharacter::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBaseCombatCharacter",
                                              &CBaseEntity::s_DataMap};
 
-CBaseCombatCharacter::CBaseCombatCharacter() : m_flNextAttack(0.0f)
+CBaseCombatCharacter::CBaseCombatCharacter() : m_nextAttackTime(0.0f)
 {
 }
 
@@ -51,9 +51,9 @@ void CBaseCombatCharacter::Weapon_Drop(CBaseCombatWeapon *weapon, const Vector *
         return;
     ForgetWeapon(weapon);
 
-    weapon->m_vecOrigin = ComputeEyePosition();
-    weapon->m_Collision.m_nSolidType = SOLID_BBOX;
-    weapon->m_Collision.m_usSolidFlags &= ~FSOLID_NOT_SOLID;
+    weapon->m_origin = ComputeEyePosition();
+    weapon->m_collision.m_nSolidType = SOLID_BBOX;
+    weapon->m_collision.m_usSolidFlags &= ~FSOLID_NOT_SOLID;
     weapon->m_MoveType = MOVETYPE_VPHYSICS;
     Vector throwVelocity;
     if (velocity)
@@ -62,12 +62,12 @@ void CBaseCombatCharacter::Weapon_Drop(CBaseCombatWeapon *weapon, const Vector *
     }
     else if (target)
     {
-        throwVelocity = *target - weapon->m_vecOrigin;
+        throwVelocity = *target - weapon->m_origin;
         VectorNormalize(throwVelocity);
         throwVelocity = throwVelocity * kDropSpeedTowardTarget;
     }
     weapon->InitPhysicsObject(CBaseCombatWeapon::kMass)->SetVelocity(throwVelocity);
-    weapon->m_vecVelocity = throwVelocity;
+    weapon->m_velocity = throwVelocity;
 }
 
 CBaseCombatWeapon *CBaseCombatCharacter::Weapon_GetSlot(int slot)
@@ -76,7 +76,7 @@ CBaseCombatWeapon *CBaseCombatCharacter::Weapon_GetSlot(int slot)
     for (int i = 0; i < MAX_WEAPONS; ++i)
     {
         CBaseCombatWeapon *weapon = WeaponAt(i);
-        if (weapon && weapon->m_iSlot == slot)
+        if (weapon && weapon->m_slot == slot)
             return weapon;
     }
     return nullptr;
@@ -90,16 +90,16 @@ bool CBaseCombatCharacter::Weapon_Equip(CBaseCombatWeapon *weapon)
     {
         if (WeaponAt(i))
             continue;
-        m_hMyWeapons[i] = weapon->m_RefEHandle;
-        weapon->m_hOwner = m_RefEHandle;
-        weapon->m_hOwnerEntity = m_RefEHandle;
+        m_weapons[i] = weapon->m_handle;
+        weapon->m_carrier = m_handle;
+        weapon->m_ownerHandle = m_handle;
         // Carried: not solid, moved with its carrier.
-        weapon->m_Collision.m_nSolidType = SOLID_NONE;
-        weapon->m_Collision.m_usSolidFlags |= FSOLID_NOT_SOLID;
+        weapon->m_collision.m_nSolidType = SOLID_NONE;
+        weapon->m_collision.m_usSolidFlags |= FSOLID_NOT_SOLID;
         weapon->m_MoveType = MOVETYPE_NONE;
-        weapon->m_vecOrigin = m_vecOrigin;
+        weapon->m_origin = m_origin;
         if (!EntityFromHandle(m_hActiveWeapon))
-            m_hActiveWeapon = weapon->m_RefEHandle;
+            m_hActiveWeapon = weapon->m_handle;
         return true;
     }
     return false;
@@ -107,20 +107,20 @@ bool CBaseCombatCharacter::Weapon_Equip(CBaseCombatWeapon *weapon)
 
 void CBaseCombatCharacter::ForgetWeapon(CBaseCombatWeapon *weapon)
 {
-    for (CBaseHandle &held : m_hMyWeapons)
-        if (held == weapon->m_RefEHandle)
+    for (CBaseHandle &held : m_weapons)
+        if (held == weapon->m_handle)
             held = CBaseHandle();
-    if (m_hActiveWeapon == weapon->m_RefEHandle)
+    if (m_hActiveWeapon == weapon->m_handle)
         m_hActiveWeapon = CBaseHandle();
-    weapon->m_hOwner = CBaseHandle();
-    weapon->m_hOwnerEntity = CBaseHandle();
+    weapon->m_carrier = CBaseHandle();
+    weapon->m_ownerHandle = CBaseHandle();
 }
 
 CBaseCombatWeapon *CBaseCombatCharacter::WeaponAt(int position) const
 {
     if (position < 0 || position >= MAX_WEAPONS)
         return nullptr;
-    return ToWeapon(EntityFromHandle(m_hMyWeapons[position]));
+    return ToWeapon(EntityFromHandle(m_weapons[position]));
 }
 
 int CBaseCombatCharacter::WeaponCount() const
@@ -135,5 +135,5 @@ void CBaseCombatCharacter::CarryWeapons()
 {
     for (int i = 0; i < MAX_WEAPONS; ++i)
         if (CBaseCombatWeapon *weapon = WeaponAt(i))
-            weapon->m_vecOrigin = m_vecOrigin;
+            weapon->m_origin = m_origin;
 }

@@ -37,8 +37,8 @@ public:
     static datamap_t s_DataMap;
 
     CBaseHandle m_hActiveWeapon;
-    CBaseHandle m_hMyWeapons[MAX_WEAPONS];
-    float m_flNextAttack;
+    CBaseHandle m_weapons[MAX_WEAPONS];
+    float m_nextAttackTime;
 };
 
 // Null for an entity that is no combat character.

@@ -48,11 +48,6 @@ const EntityClass *FindClass(const char *name)
             return &entry;
     return nullptr;
 }
-
-bool IsClientEdict(int index)
-{
-    return index >= 1 && g_globals && index <= g_globals->maxClients;
-}
 } // namespace
 
 CBaseEntity *CreateEntityOnEdict(const char *className, edict_t *edict)
@@ -64,7 +59,7 @@ CBaseEntity *CreateEntityOnEdict(const char *className, edict_t *edict)
     if (index < 0 || index >= MAX_EDICTS)
         return nullptr;
     CBaseEntity *entity = entry->create();
-    entity->m_iClassname = PoolString(className);
+    entity->m_entityClass = PoolString(className);
     AttachEntity(entity, edict, index);
     return entity;
 }
@@ -82,9 +77,8 @@ void UTIL_Remove(CBaseEntity *entity)
     if (!entity)
         return;
     entity->UpdateOnRemove();
-    const int index = entity->m_RefEHandle.GetEntryIndex();
-    edict_t *edict = DetachEntity(entity);
-    if (edict && !IsClientEdict(index))
+    // The engine decides what happens to the edict: a connected client keeps its own.
+    if (edict_t *edict = DetachEntity(entity))
         g_engine->RemoveEdict(edict);
     delete entity;
 }

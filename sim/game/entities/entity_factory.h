@@ -12,8 +12,8 @@ class CBaseEntity;
 CBaseEntity *CreateEntityByName(const char *className, int forceEdictIndex);
 // The same on an edict the caller already holds (a client's).
 CBaseEntity *CreateEntityOnEdict(const char *className, edict_t *edict);
-// Removes the entity from the game at once: UpdateOnRemove, its edict let go (a client's
-// edict stays with the client), the object destroyed. Null is ignored.
+// Removes the entity from the game at once: UpdateOnRemove, its edict handed back to the
+// engine (which keeps a connected client's), the object destroyed. Null is ignored.
 void UTIL_Remove(CBaseEntity *entity);
 // Every entity, as at the end of a level.
 void RemoveAllEntities();

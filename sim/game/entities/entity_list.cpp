@@ -4,7 +4,13 @@
 
 namespace
 {
+// A handle holds 20 bits of serial number above the 12 bits of index.
+const int kSerialMask = (1 << 20) - 1;
+
 CBaseEntity *g_entities[MAX_EDICTS];
+// Per edict index, bumped each time an entity leaves it, so that the next entity there gets a
+// handle of its own even on an edict that never became free (a client's).
+int g_serials[MAX_EDICTS];
 } // namespace
 
 CBaseEntity *EntityAt(int index)
@@ -25,31 +31,32 @@ CBaseEntity *EntityFromHandle(const CBaseHandle &handle)
 {
     const int index = handle.GetEntryIndex();
     CBaseEntity *entity = index ? EntityAt(index) : nullptr;
-    return entity && entity->m_RefEHandle == handle ? entity : nullptr;
+    return entity && entity->m_handle == handle ? entity : nullptr;
 }
 
 void AttachEntity(CBaseEntity *entity, edict_t *edict, int index)
 {
-    edict->m_pNetworkable = &entity->m_Network;
+    edict->m_pNetworkable = &entity->m_network;
     edict->m_pUnk = entity;
-    entity->m_Network.m_pPev = edict;
-    entity->m_RefEHandle = CBaseHandle(index, edict->m_NetworkSerialNumber);
+    entity->m_network.m_edict = edict;
+    entity->m_handle = CBaseHandle(index, g_serials[index]);
     g_entities[index] = entity;
 }
 
 edict_t *DetachEntity(CBaseEntity *entity)
 {
-    edict_t *edict = entity->m_Network.m_pPev;
+    edict_t *edict = entity->m_network.m_edict;
     if (!edict)
         return nullptr;
-    const int index = entity->m_RefEHandle.GetEntryIndex();
+    const int index = entity->m_handle.GetEntryIndex();
     if (g_entities[index] == entity)
         g_entities[index] = nullptr;
+    g_serials[index] = (g_serials[index] + 1) & kSerialMask;
     if (edict->m_pUnk == entity)
     {
         edict->m_pNetworkable = nullptr;
         edict->m_pUnk = nullptr;
     }
-    entity->m_Network.m_pPev = nullptr;
+    entity->m_network.m_edict = nullptr;
     return edict;
 }

@@ -13,7 +13,8 @@ CBaseEntity *EntityOfEdict(const edict_t *edict);
 CBaseEntity *EntityFromHandle(const CBaseHandle &handle);
 
 // Gives the entity the edict: the edict's networkable and server-unknown parts, the entity's
-// edict pointer and its reference handle (edict index and the edict's serial number).
+// edict pointer and its reference handle (edict index and that index's serial number, which
+// changes whenever an entity leaves the edict).
 void AttachEntity(CBaseEntity *entity, edict_t *edict, int index);
 // Undoes AttachEntity; the edict itself stays as it is. Returns the edict, or null.
 edict_t *DetachEntity(CBaseEntity *entity);

@@ -17,9 +17,18 @@ const KeyField *FindKey(const KeyTable *table, const char *key)
     return nullptr;
 }
 
-int ClampByte(long value)
+unsigned char ClampByte(long value)
 {
-    return value < 0 ? 0 : (value > 255 ? 255 : static_cast<int>(value));
+    return static_cast<unsigned char>(value < 0 ? 0 : (value > 255 ? 255 : value));
+}
+
+// Clamped while still a float: converting an infinite, NaN or out-of-range float to an
+// integer is undefined. NaN fails both comparisons and becomes 0.
+unsigned char ClampByte(float value)
+{
+    if (!(value > 0.0f))
+        return 0;
+    return static_cast<unsigned char>(value < 255.0f ? value : 255.0f);
 }
 
 // Up to three numbers separated by white space; missing ones are 0.
@@ -63,14 +72,8 @@ bool ApplyKeyField(void *entity, const KeyTable *table, const char *key, const c
         memcpy(at, &number, sizeof(number));
         break;
     }
-    case KEY_SHORT:
-    {
-        const short number = static_cast<short>(V_atoi(value));
-        memcpy(at, &number, sizeof(number));
-        break;
-    }
     case KEY_BYTE:
-        *at = static_cast<unsigned char>(ClampByte(strtol(value, nullptr, 10)));
+        *at = ClampByte(strtol(value, nullptr, 10));
         break;
     case KEY_BOOL:
         *at = V_atoi(value) != 0 ? 1 : 0;
@@ -88,7 +91,7 @@ bool ApplyKeyField(void *entity, const KeyTable *table, const char *key, const c
     case KEY_COLOR:
         ReadThree(value, three);
         for (int i = 0; i < 3; ++i)
-            at[i] = static_cast<unsigned char>(ClampByte(static_cast<long>(three[i])));
+            at[i] = ClampByte(three[i]);
         break;
     }
     return true;

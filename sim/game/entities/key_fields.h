@@ -6,12 +6,11 @@ enum KeyKind
 {
     KEY_STRING, // pooled text pointer
     KEY_INT,    // 32-bit integer
-    KEY_SHORT,  // 16-bit integer
     KEY_BYTE,   // 8-bit integer, clamped to 0..255
     KEY_BOOL,   // "0" false, any other number true
     KEY_FLOAT,
     KEY_VECTOR, // "x y z": three floats (also angles)
-    KEY_COLOR,  // "r g b": three bytes
+    KEY_COLOR,  // "r g b": three numbers, each clamped to 0..255
 };
 
 struct KeyField

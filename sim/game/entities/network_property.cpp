@@ -4,15 +4,15 @@
 
 IHandleEntity *CServerNetworkProperty::GetEntityHandle()
 {
-    return m_pOuter;
+    return m_entity;
 }
 
 edict_t *CServerNetworkProperty::GetEdict() const
 {
-    return m_pPev;
+    return m_edict;
 }
 
 const char *CServerNetworkProperty::GetClassName() const
 {
-    return m_pOuter->m_iClassname ? m_pOuter->m_iClassname : "";
+    return m_entity->m_entityClass ? m_entity->m_entityClass : "";
 }

@@ -9,12 +9,18 @@ class CBaseEntity;
 class CServerNetworkProperty : public IServerNetworkable
 {
 public:
-    explicit CServerNetworkProperty(CBaseEntity *outer) : m_pPev(nullptr), m_pOuter(outer) {}
+    explicit CServerNetworkProperty(CBaseEntity *entity)
+        : m_entity(entity), m_netClass(nullptr), m_edict(nullptr)
+    {
+    }
 
     IHandleEntity *GetEntityHandle() override;
     edict_t *GetEdict() const override;
     const char *GetClassName() const override;
 
-    edict_t *m_pPev; // first member: the entity's edict, null when it has none
-    CBaseEntity *m_pOuter;
+    // The targeted game build keeps two pointers ahead of the edict pointer, which puts that
+    // 12 bytes into the property (after the table pointer).
+    CBaseEntity *m_entity;
+    const void *m_netClass; // the class's network description in the real game; unused here
+    edict_t *m_edict;       // null while the entity has no edict
 };

@@ -11,19 +11,19 @@ typedescription_t s_fields[] = {
     DATA_FIELD(FIELD_EHANDLE, CPhysicsProp, m_hPhysicsAttacker),
     DATA_FIELD(FIELD_TIME, CPhysicsProp, m_flLastPhysicsInfluenceTime),
     DATA_FIELD(FIELD_FLOAT, CPhysicsProp, m_impactEnergyScale),
-    DATA_FIELD(FIELD_FLOAT, CPhysicsProp, m_massScale),
+    DATA_FIELD(FIELD_FLOAT, CPhysicsProp, m_massFactor),
 };
 
 const KeyField s_keys[] = {
     {"physdamagescale", KEY_FLOAT, offsetof(CPhysicsProp, m_impactEnergyScale)},
-    {"massScale", KEY_FLOAT, offsetof(CPhysicsProp, m_massScale)},
+    {"massScale", KEY_FLOAT, offsetof(CPhysicsProp, m_massFactor)},
 };
 } // namespace
 
 datamap_t CPhysicsProp::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CPhysicsProp", &CBaseEntity::s_DataMap};
 const KeyTable CPhysicsProp::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBaseEntity::s_KeyTable};
 
-CPhysicsProp::CPhysicsProp() : m_flLastPhysicsInfluenceTime(0.0f), m_impactEnergyScale(1.0f), m_massScale(0.0f)
+CPhysicsProp::CPhysicsProp() : m_flLastPhysicsInfluenceTime(0.0f), m_impactEnergyScale(1.0f), m_massFactor(0.0f)
 {
     m_pKeyTable = &s_KeyTable;
 }
@@ -35,7 +35,7 @@ CPhysicsProp *ToPhysicsProp(CBaseEntity *entity)
 
 float CPhysicsProp::Mass() const
 {
-    return m_massScale > 0.0f ? kMass * m_massScale : kMass;
+    return m_massFactor > 0.0f ? kMass * m_massFactor : kMass;
 }
 
 datamap_t *CPhysicsProp::GetDataDescMap()
@@ -48,9 +48,9 @@ void CPhysicsProp::Spawn()
 {
     NoteCall("Spawn");
     m_MoveType = MOVETYPE_VPHYSICS;
-    m_Collision.m_nSolidType = SOLID_VPHYSICS;
-    m_Collision.m_vecMins = Vector(-16, -16, 0);
-    m_Collision.m_vecMaxs = Vector(16, 16, 48);
+    m_collision.m_nSolidType = SOLID_VPHYSICS;
+    m_collision.m_mins = Vector(-16, -16, 0);
+    m_collision.m_maxs = Vector(16, 16, 48);
     InitPhysicsObject(Mass());
 }
 

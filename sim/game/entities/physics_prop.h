@@ -23,7 +23,7 @@ public:
     CBaseHandle m_hPhysicsAttacker;
     float m_flLastPhysicsInfluenceTime;
     float m_impactEnergyScale;
-    float m_massScale; // 0: the default mass
+    float m_massFactor; // 0: the default mass
 
 private:
     float Mass() const;

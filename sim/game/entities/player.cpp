@@ -14,11 +14,11 @@ typedescription_t s_fields[] = {
     // The player once kept a health of its own; the entry stays, describing nothing, and the
     // field is the base class's now. Readers skip entries of this kind.
     DATA_PLACEHOLDER("m_iHealth"),
-    DATA_FIELD(FIELD_VECTOR, CBasePlayer, m_angEyeAngles),
-    DATA_FIELD(FIELD_INTEGER, CBasePlayer, m_iFrags),
-    DATA_FIELD(FIELD_INTEGER, CBasePlayer, m_iDeaths),
-    DATA_ARRAY(FIELD_CHARACTER, CBasePlayer, m_szNetname, MAX_PLAYER_NAME_LENGTH),
-    DATA_FIELD(FIELD_BOOLEAN, CBasePlayer, m_bConnected),
+    DATA_FIELD(FIELD_VECTOR, CBasePlayer, m_eyeAngles),
+    DATA_FIELD(FIELD_INTEGER, CBasePlayer, m_kills),
+    DATA_FIELD(FIELD_INTEGER, CBasePlayer, m_deaths),
+    DATA_ARRAY(FIELD_CHARACTER, CBasePlayer, m_playerName, MAX_PLAYER_NAME_LENGTH),
+    DATA_FIELD(FIELD_BOOLEAN, CBasePlayer, m_connected),
 };
 
 const char *const kStartingWeapons[] = {"weapon_physcannon", "weapon_pistol"};
@@ -34,7 +34,7 @@ const char *TeamModel(int team)
 datamap_t CBasePlayer::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBasePlayer",
                                     &CBaseCombatCharacter::s_DataMap};
 
-CBasePlayer::CBasePlayer() : m_iFrags(0), m_iDeaths(0), m_szNetname(), m_bConnected(false), m_PlayerInfo(this)
+CBasePlayer::CBasePlayer() : m_kills(0), m_deaths(0), m_playerName(), m_connected(false), m_info(this)
 {
 }
 
@@ -52,22 +52,22 @@ datamap_t *CBasePlayer::GetDataDescMap()
 void CBasePlayer::Spawn()
 {
     NoteCall("Spawn");
-    m_iHealth = m_iMaxHealth = kStartingHealth;
-    m_MoveType = MOVETYPE_WALK;
+    m_iHealth = m_maxHealth = kStartingHealth;
+    m_MoveType = MOVETYPE_GROUNDED;
     m_CollisionGroup = kPlayerCollisionGroup;
-    m_ModelName = PoolString(TeamModel(m_iTeamNum));
-    m_vecViewOffset = Vector(0.0f, 0.0f, kEyeHeight);
-    m_Collision.m_nSolidType = SOLID_BBOX;
-    m_Collision.m_vecMins = Vector(-16, -16, 0);
-    m_Collision.m_vecMaxs = Vector(16, 16, 72);
+    m_ModelName = PoolString(TeamModel(m_team));
+    m_eyeOffset = Vector(0.0f, 0.0f, kEyeHeight);
+    m_collision.m_nSolidType = SOLID_BBOX;
+    m_collision.m_mins = Vector(-16, -16, 0);
+    m_collision.m_maxs = Vector(16, 16, 72);
 
     Vector origin;
     QAngle angles;
     if (FindSpawnPoint(EntityIndex(), &origin, &angles))
     {
-        m_vecOrigin = origin;
-        m_angRotation = QAngle(0.0f, angles.y, 0.0f);
-        m_angEyeAngles = angles;
+        m_origin = origin;
+        m_angles = QAngle(0.0f, angles.y, 0.0f);
+        m_eyeAngles = angles;
     }
 
     if (WeaponCount() > 0)
@@ -87,16 +87,16 @@ void CBasePlayer::Teleport(const Vector *origin, const QAngle *angles, const Vec
 {
     CBaseEntity::Teleport(origin, angles, velocity);
     if (angles)
-        m_angEyeAngles = *angles;
+        m_eyeAngles = *angles;
 }
 
 const QAngle &CBasePlayer::EyeAngles()
 {
     NoteCall("EyeAngles");
-    return m_angEyeAngles;
+    return m_eyeAngles;
 }
 
 void CBasePlayer::SetPlayerName(const char *name)
 {
-    V_strncpy(m_szNetname, name ? name : "", sizeof(m_szNetname));
+    V_strncpy(m_playerName, name ? name : "", sizeof(m_playerName));
 }

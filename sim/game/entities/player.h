@@ -27,12 +27,12 @@ public:
 
     static datamap_t s_DataMap;
 
-    QAngle m_angEyeAngles;
-    int m_iFrags;
-    int m_iDeaths;
-    char m_szNetname[MAX_PLAYER_NAME_LENGTH];
-    bool m_bConnected;
-    CPlayerInfo m_PlayerInfo;
+    QAngle m_eyeAngles;
+    int m_kills;
+    int m_deaths;
+    char m_playerName[MAX_PLAYER_NAME_LENGTH];
+    bool m_connected;
+    CPlayerInfo m_info;
 };
 
 // Null for an entity that is no player.

@@ -5,25 +5,25 @@
 
 const char *CPlayerInfo::GetName()
 {
-    return m_pOuter->m_szNetname;
+    return m_player->m_playerName;
 }
 
 int CPlayerInfo::GetUserID()
 {
-    return g_engine->GetPlayerUserId(m_pOuter->m_Network.m_pPev);
+    return g_engine->GetPlayerUserId(m_player->m_network.m_edict);
 }
 
 const char *CPlayerInfo::GetNetworkIDString()
 {
-    return g_engine->GetPlayerNetworkIDString(m_pOuter->m_Network.m_pPev);
+    return g_engine->GetPlayerNetworkIDString(m_player->m_network.m_edict);
 }
 
 int CPlayerInfo::GetTeamIndex()
 {
-    return m_pOuter->m_iTeamNum;
+    return m_player->m_team;
 }
 
 bool CPlayerInfo::IsConnected()
 {
-    return m_pOuter->m_bConnected;
+    return m_player->m_connected;
 }

@@ -8,7 +8,7 @@ class CBasePlayer;
 class CPlayerInfo : public IPlayerInfo
 {
 public:
-    explicit CPlayerInfo(CBasePlayer *outer) : m_pOuter(outer) {}
+    explicit CPlayerInfo(CBasePlayer *outer) : m_player(outer) {}
 
     const char *GetName() override;
     // The engine's, for the player's edict.
@@ -18,5 +18,5 @@ public:
     bool IsConnected() override;
 
 private:
-    CBasePlayer *m_pOuter;
+    CBasePlayer *m_player;
 };

@@ -7,31 +7,31 @@
 namespace
 {
 typedescription_t s_physicsFields[] = {
-    DATA_FIELD(FIELD_CLASSPTR, CVehiclePhysics, m_pOuter),
-    DATA_FIELD(FIELD_FLOAT, CVehiclePhysics, m_flMaxSpeed),
-    DATA_FIELD(FIELD_FLOAT, CVehiclePhysics, m_flThrottle),
-    DATA_FIELD(FIELD_INTEGER, CVehiclePhysics, m_nSpeed),
-    DATA_FIELD(FIELD_BOOLEAN, CVehiclePhysics, m_bIsOn),
+    DATA_FIELD(FIELD_CLASSPTR, CVehiclePhysics, m_vehicle),
+    DATA_FIELD(FIELD_FLOAT, CVehiclePhysics, m_topSpeed),
+    DATA_FIELD(FIELD_FLOAT, CVehiclePhysics, m_throttle),
+    DATA_FIELD(FIELD_INTEGER, CVehiclePhysics, m_speed),
+    DATA_FIELD(FIELD_BOOLEAN, CVehiclePhysics, m_engineOn),
 };
 
 typedescription_t s_fields[] = {
     DATA_FIELD(FIELD_INTEGER, CPropVehicleDriveable, m_nVehicleType),
-    DATA_FIELD(FIELD_STRING, CPropVehicleDriveable, m_vehicleScript),
-    DATA_FIELD(FIELD_BOOLEAN, CPropVehicleDriveable, m_bLocked),
-    DATA_FIELD(FIELD_BOOLEAN, CPropVehicleDriveable, m_bScreenSpaceFade),
-    DATA_FIELD(FIELD_FLOAT, CPropVehicleDriveable, m_flActionScale),
-    DATA_FIELD(FIELD_FLOAT, CPropVehicleDriveable, m_flFadeScale),
-    DATA_FIELD(FIELD_FLOAT, CPropVehicleDriveable, m_fadeMinDist),
+    DATA_FIELD(FIELD_STRING, CPropVehicleDriveable, m_script),
+    DATA_FIELD(FIELD_BOOLEAN, CPropVehicleDriveable, m_locked),
+    DATA_FIELD(FIELD_BOOLEAN, CPropVehicleDriveable, m_fadeOnScreen),
+    DATA_FIELD(FIELD_FLOAT, CPropVehicleDriveable, m_actionScale),
+    DATA_FIELD(FIELD_FLOAT, CPropVehicleDriveable, m_fadeScale),
+    DATA_FIELD(FIELD_FLOAT, CPropVehicleDriveable, m_fadeStart),
     DATA_EMBEDDED(CPropVehicleDriveable, m_VehiclePhysics, CVehiclePhysics),
 };
 
 const KeyField s_keys[] = {
-    {"vehiclescript", KEY_STRING, offsetof(CPropVehicleDriveable, m_vehicleScript)},
-    {"VehicleLocked", KEY_BOOL, offsetof(CPropVehicleDriveable, m_bLocked)},
-    {"screenspacefade", KEY_BOOL, offsetof(CPropVehicleDriveable, m_bScreenSpaceFade)},
-    {"actionScale", KEY_FLOAT, offsetof(CPropVehicleDriveable, m_flActionScale)},
-    {"fadescale", KEY_FLOAT, offsetof(CPropVehicleDriveable, m_flFadeScale)},
-    {"fademindist", KEY_FLOAT, offsetof(CPropVehicleDriveable, m_fadeMinDist)},
+    {"vehiclescript", KEY_STRING, offsetof(CPropVehicleDriveable, m_script)},
+    {"VehicleLocked", KEY_BOOL, offsetof(CPropVehicleDriveable, m_locked)},
+    {"screenspacefade", KEY_BOOL, offsetof(CPropVehicleDriveable, m_fadeOnScreen)},
+    {"actionScale", KEY_FLOAT, offsetof(CPropVehicleDriveable, m_actionScale)},
+    {"fadescale", KEY_FLOAT, offsetof(CPropVehicleDriveable, m_fadeScale)},
+    {"fademindist", KEY_FLOAT, offsetof(CPropVehicleDriveable, m_fadeStart)},
 };
 } // namespace
 
@@ -42,11 +42,11 @@ datamap_t CPropVehicleDriveable::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_field
 const KeyTable CPropVehicleDriveable::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBaseEntity::s_KeyTable};
 
 CPropVehicleDriveable::CPropVehicleDriveable()
-    : m_nVehicleType(0), m_vehicleScript(nullptr), m_bLocked(false), m_bScreenSpaceFade(false),
-      m_flActionScale(1.0f), m_flFadeScale(1.0f), m_fadeMinDist(-1.0f)
+    : m_nVehicleType(0), m_script(nullptr), m_locked(false), m_fadeOnScreen(false),
+      m_actionScale(1.0f), m_fadeScale(1.0f), m_fadeStart(-1.0f)
 {
     m_pKeyTable = &s_KeyTable;
-    m_VehiclePhysics.m_pOuter = this;
+    m_VehiclePhysics.m_vehicle = this;
 }
 
 CPropVehicleDriveable *ToVehicle(CBaseEntity *entity)
@@ -64,11 +64,11 @@ void CPropVehicleDriveable::Spawn()
 {
     NoteCall("Spawn");
     m_MoveType = MOVETYPE_VPHYSICS;
-    if (m_Collision.m_nSolidType == SOLID_NONE)
-        m_Collision.m_nSolidType = SOLID_VPHYSICS;
-    m_Collision.m_vecMins = Vector(-48, -96, 0);
-    m_Collision.m_vecMaxs = Vector(48, 96, 80);
-    m_VehiclePhysics.m_flMaxSpeed = kMaxSpeed;
+    if (m_collision.m_nSolidType == SOLID_NONE)
+        m_collision.m_nSolidType = SOLID_VPHYSICS;
+    m_collision.m_mins = Vector(-48, -96, 0);
+    m_collision.m_maxs = Vector(48, 96, 80);
+    m_VehiclePhysics.m_topSpeed = kMaxSpeed;
     InitPhysicsObject(kMass);
 }
 

@@ -4,25 +4,17 @@
 
 #include "entities/base_entity.h"
 
-enum VehicleType_t
-{
-    VEHICLE_TYPE_CAR_WHEELS = 1 << 0,
-    VEHICLE_TYPE_CAR_RAYCAST = 1 << 1,
-    VEHICLE_TYPE_JETSKI_RAYCAST = 1 << 2,
-    VEHICLE_TYPE_AIRBOAT_RAYCAST = 1 << 3,
-};
-
 // No virtual methods: its first member is the first thing in it.
 class CVehiclePhysics
 {
 public:
-    CVehiclePhysics() : m_pOuter(nullptr), m_flMaxSpeed(0.0f), m_flThrottle(0.0f), m_nSpeed(0), m_bIsOn(false) {}
+    CVehiclePhysics() : m_vehicle(nullptr), m_topSpeed(0.0f), m_throttle(0.0f), m_speed(0), m_engineOn(false) {}
 
-    CBaseEntity *m_pOuter; // the vehicle
-    float m_flMaxSpeed;
-    float m_flThrottle;
-    int m_nSpeed;
-    bool m_bIsOn;
+    CBaseEntity *m_vehicle; // the vehicle
+    float m_topSpeed;
+    float m_throttle;
+    int m_speed;
+    bool m_engineOn;
 
     static datamap_t s_DataMap;
 };
@@ -45,12 +37,12 @@ public:
     static const KeyTable s_KeyTable;
 
     unsigned int m_nVehicleType;
-    const char *m_vehicleScript; // pooled
-    bool m_bLocked;
-    bool m_bScreenSpaceFade;
-    float m_flActionScale;
-    float m_flFadeScale;
-    float m_fadeMinDist;
+    const char *m_script; // pooled
+    bool m_locked;
+    bool m_fadeOnScreen;
+    float m_actionScale;
+    float m_fadeScale;
+    float m_fadeStart;
     CVehiclePhysics m_VehiclePhysics;
 };
 

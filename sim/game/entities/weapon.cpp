@@ -10,10 +10,10 @@
 namespace
 {
 typedescription_t s_fields[] = {
-    DATA_FIELD(FIELD_EHANDLE, CBaseCombatWeapon, m_hOwner),
+    DATA_FIELD(FIELD_EHANDLE, CBaseCombatWeapon, m_carrier),
     DATA_FIELD(FIELD_INTEGER, CBaseCombatWeapon, m_nViewModelIndex),
     DATA_FIELD(FIELD_INTEGER, CBaseCombatWeapon, m_iWorldModelIndex),
-    DATA_FIELD(FIELD_INTEGER, CBaseCombatWeapon, m_iClip1),
+    DATA_FIELD(FIELD_INTEGER, CBaseCombatWeapon, m_clip),
 };
 
 // The game's weapons. Model indices are the game's own numbering of its weapon models.
@@ -45,18 +45,13 @@ const WeaponInfo *FindWeapon(const char *className)
 datamap_t CBaseCombatWeapon::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBaseCombatWeapon",
                                           &CBaseEntity::s_DataMap};
 
-CBaseCombatWeapon::CBaseCombatWeapon() : m_nViewModelIndex(0), m_iWorldModelIndex(0), m_iClip1(-1), m_iSlot(0)
+CBaseCombatWeapon::CBaseCombatWeapon() : m_nViewModelIndex(0), m_iWorldModelIndex(0), m_clip(-1), m_slot(0)
 {
 }
 
 CBaseCombatWeapon *ToWeapon(CBaseEntity *entity)
 {
     return dynamic_cast<CBaseCombatWeapon *>(entity);
-}
-
-bool IsWeaponClass(const char *className)
-{
-    return FindWeapon(className) != nullptr;
 }
 
 datamap_t *CBaseCombatWeapon::GetDataDescMap()
@@ -68,17 +63,17 @@ datamap_t *CBaseCombatWeapon::GetDataDescMap()
 void CBaseCombatWeapon::Spawn()
 {
     NoteCall("Spawn");
-    if (const WeaponInfo *info = FindWeapon(m_iClassname))
+    if (const WeaponInfo *info = FindWeapon(m_entityClass))
     {
-        m_iSlot = info->slot;
+        m_slot = info->slot;
         m_ModelName = PoolString(info->worldModel);
         m_iWorldModelIndex = info->worldModelIndex;
         m_nViewModelIndex = info->viewModelIndex;
-        m_iClip1 = info->clip;
+        m_clip = info->clip;
     }
-    m_Collision.m_nSolidType = SOLID_BBOX;
-    m_Collision.m_vecMins = Vector(-8, -8, 0);
-    m_Collision.m_vecMaxs = Vector(8, 8, 8);
+    m_collision.m_nSolidType = SOLID_BBOX;
+    m_collision.m_mins = Vector(-8, -8, 0);
+    m_collision.m_maxs = Vector(8, 8, 8);
 }
 
 bool CBaseCombatWeapon::CreateVPhysics()
@@ -98,7 +93,7 @@ void CBaseCombatWeapon::UpdateOnRemove()
 const char *CBaseCombatWeapon::GetName()
 {
     NoteCall("GetName");
-    return m_iClassname;
+    return m_entityClass;
 }
 
 void CBaseCombatWeapon::Delete()
@@ -109,5 +104,5 @@ void CBaseCombatWeapon::Delete()
 
 CBaseCombatCharacter *CBaseCombatWeapon::Owner() const
 {
-    return ToCombatCharacter(EntityFromHandle(m_hOwner));
+    return ToCombatCharacter(EntityFromHandle(m_carrier));
 }

@@ -32,14 +32,12 @@ public:
 
     static datamap_t s_DataMap;
 
-    CBaseHandle m_hOwner;
+    CBaseHandle m_carrier;
     int m_nViewModelIndex;
     int m_iWorldModelIndex;
-    int m_iClip1;
-    int m_iSlot; // from the weapon table
+    int m_clip;
+    int m_slot; // from the weapon table
 };
 
 // Null for an entity that is no weapon.
 CBaseCombatWeapon *ToWeapon(CBaseEntity *entity);
-// Whether the game's weapon table knows the class.
-bool IsWeaponClass(const char *className);

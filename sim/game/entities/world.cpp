@@ -7,20 +7,20 @@
 namespace
 {
 typedescription_t s_fields[] = {
-    DATA_FIELD(FIELD_STRING, CWorld, m_iszSkyName),
-    DATA_FIELD(FIELD_STRING, CWorld, m_iszMessage),
+    DATA_FIELD(FIELD_STRING, CWorld, m_sky),
+    DATA_FIELD(FIELD_STRING, CWorld, m_title),
 };
 
 const KeyField s_keys[] = {
-    {"skyname", KEY_STRING, offsetof(CWorld, m_iszSkyName)},
-    {"message", KEY_STRING, offsetof(CWorld, m_iszMessage)},
+    {"skyname", KEY_STRING, offsetof(CWorld, m_sky)},
+    {"message", KEY_STRING, offsetof(CWorld, m_title)},
 };
 } // namespace
 
 datamap_t CWorld::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CWorld", &CBaseEntity::s_DataMap};
 const KeyTable CWorld::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBaseEntity::s_KeyTable};
 
-CWorld::CWorld() : m_iszSkyName(nullptr), m_iszMessage(nullptr)
+CWorld::CWorld() : m_sky(nullptr), m_title(nullptr)
 {
     m_pKeyTable = &s_KeyTable;
 }
@@ -34,5 +34,5 @@ datamap_t *CWorld::GetDataDescMap()
 void CWorld::Spawn()
 {
     NoteCall("Spawn");
-    m_Collision.m_nSolidType = SOLID_BSP;
+    m_collision.m_nSolidType = SOLID_BSP;
 }

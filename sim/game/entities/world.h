@@ -16,6 +16,6 @@ public:
     static datamap_t s_DataMap;
     static const KeyTable s_KeyTable;
 
-    const char *m_iszSkyName; // pooled
-    const char *m_iszMessage; // the level's title, pooled
+    const char *m_sky;   // pooled
+    const char *m_title; // the level's title, pooled
 };

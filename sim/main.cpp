@@ -89,6 +89,8 @@ int main(int argc, char **argv)
         }
     }
 
+    // A session may run for days: print the output as it comes and keep no records.
+    arguments.options.keepRecords = false;
     sim::Server server(arguments.options);
     server.SetOutputListener([](const std::string &line) {
         fputs(line.c_str(), stdout);

@@ -30,6 +30,7 @@ struct Options
     std::vector<std::string> withheldInterfaces; // names the host's factories refuse: "ServerGameEnts001", or "ServerGameDLL" for every version
     bool loadPlugins = true;                    // false: the game only
     std::string startMap = "dm_quorvel";        // started after the plug-ins load; empty: none
+    bool keepRecords = true;                    // false: the engine records no sent messages or fired events
 };
 
 std::string DefaultGameDir();    // <directory of the running program>/../game

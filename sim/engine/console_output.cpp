@@ -32,7 +32,8 @@ void ConsoleOutput::Emit(std::string line)
 {
     if (listener_)
         listener_(line);
-    pending_.push_back(std::move(line));
+    else
+        pending_.push_back(std::move(line));
 }
 
 std::vector<std::string> ConsoleOutput::Take()

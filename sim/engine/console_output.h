@@ -18,8 +18,10 @@ public:
     // names the channel ("console", "hint", "chat").
     void ToClient(const char *kind, const std::string &name, const char *text);
 
+    // Lines produced since the last call; none while a listener is set.
     std::vector<std::string> Take();
-    // Called with every line as it is produced (the program prints them live).
+    // Called with every line as it is produced, instead of keeping it for Take, so that a
+    // long-running program does not accumulate its output.
     void SetListener(std::function<void(const std::string &)> listener) { listener_ = std::move(listener); }
 
     // The one-line form of `text`.

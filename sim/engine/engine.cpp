@@ -106,8 +106,15 @@ bool Engine::Start(const std::string &gameDir, int maxPlayers)
         Shutdown();
         return false;
     }
+    initialised_ = true;
     messages_.SetGame(gameDll_);
     return true;
+}
+
+void Engine::KeepRecords(bool keep)
+{
+    messages_.KeepRecords(keep);
+    events_.KeepRecords(keep);
 }
 
 bool Engine::LoadGameLibrary()
@@ -151,8 +158,10 @@ bool Engine::LoadGameLibrary()
 
 void Engine::Shutdown()
 {
-    if (gameDll_ && game_)
+    // Only a game that initialised has anything to shut down.
+    if (initialised_)
         gameDll_->DLLShutdown();
+    initialised_ = false;
     messages_.SetGame(nullptr);
     gameDll_ = nullptr;
     gameClients_ = nullptr;

@@ -82,6 +82,8 @@ public:
     CreateInterfaceFn EngineFactory();
     CreateInterfaceFn ServerFactory() { return serverFactory_; }
     const std::vector<SentMessage> &SentMessages() const { return messages_.Sent(); }
+    // False: SentMessages() and EventManager().Fired() stay empty (a long-running program).
+    void KeepRecords(bool keep);
     // Model paths in precache order.
     const std::vector<std::string> &PrecachedModels() const { return precached_; }
     // The full path of the game directory, without a trailing separator.
@@ -123,6 +125,7 @@ private:
     IPlayerInfoManager *playerInfo_ = nullptr;
     IServerGameEnts *gameEnts_ = nullptr;
     ISimGame *game_ = nullptr;
+    bool initialised_ = false; // DLLInit succeeded
 
     bool mapRunning_ = false;
     std::string mapName_;

@@ -5,11 +5,26 @@
 
 namespace sim
 {
-int Engine::Connect(const std::string &name, const std::string &networkId, std::string &error)
+namespace
+{
+// A name is shown inside "[kind -> NAME]" and on one output line: no control characters, no
+// brackets, nothing outside printable ASCII.
+bool ValidClientName(const std::string &name)
 {
     if (name.empty() || name.size() > static_cast<size_t>(ClientList::kMaxNameLength))
+        return false;
+    for (const unsigned char c : name)
+        if (c < ' ' || c > '~' || c == '[' || c == ']')
+            return false;
+    return true;
+}
+} // namespace
+
+int Engine::Connect(const std::string &name, const std::string &networkId, std::string &error)
+{
+    if (!ValidClientName(name))
     {
-        error = Format("connect: a name is 1 to %d characters", ClientList::kMaxNameLength);
+        error = Format("connect: a name is 1 to %d printable characters without [ or ]", ClientList::kMaxNameLength);
         return 0;
     }
     if (networkId.size() > 63)

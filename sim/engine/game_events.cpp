@@ -4,9 +4,14 @@
 
 namespace sim
 {
+bool GameEventManager::ValidName(const char *name)
+{
+    return name && *name && strlen(name) <= static_cast<size_t>(kMaxNameLength);
+}
+
 IGameEvent *GameEventManager::CreateEvent(const char *name, bool force)
 {
-    if (!name || !*name || strlen(name) > static_cast<size_t>(kMaxNameLength))
+    if (!ValidName(name))
         return nullptr;
     live_.push_back(std::make_unique<GameEvent>(name));
     return live_.back().get();
@@ -33,7 +38,8 @@ bool GameEventManager::FireEvent(IGameEvent *event, bool dontBroadcast)
     {
         if (live.get() == event)
         {
-            fired_.push_back(live->GetName());
+            if (keep_)
+                fired_.push_back(live->GetName());
             return Release(event);
         }
     }

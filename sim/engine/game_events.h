@@ -31,6 +31,10 @@ public:
 
     // Names of the events fired so far, in order.
     const std::vector<std::string> &Fired() const { return fired_; }
+    // False: events are fired but not recorded.
+    void KeepRecords(bool keep) { keep_ = keep; }
+    // What CreateEvent accepts.
+    static bool ValidName(const char *name);
     int LiveCount() const { return static_cast<int>(live_.size()); }
 
 private:
@@ -38,5 +42,6 @@ private:
 
     std::vector<std::unique_ptr<GameEvent>> live_;
     std::vector<std::string> fired_;
+    bool keep_ = true;
 };
 } // namespace sim

@@ -86,7 +86,8 @@ void UserMessages::End()
                           .c_str());
     else
         Deliver(message);
-    sent_.push_back(std::move(message));
+    if (keep_)
+        sent_.push_back(std::move(message));
 }
 
 void UserMessages::Deliver(const SentMessage &message)

@@ -38,6 +38,8 @@ public:
     void End();
 
     const std::vector<SentMessage> &Sent() const { return sent_; }
+    // False: messages are delivered but not recorded.
+    void KeepRecords(bool keep) { keep_ = keep; }
 
 private:
     void Deliver(const SentMessage &message);
@@ -53,5 +55,6 @@ private:
     unsigned char buffer_[kMaxPayload];
     bf_write writer_;
     std::vector<SentMessage> sent_;
+    bool keep_ = true;
 };
 } // namespace sim

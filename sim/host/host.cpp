@@ -126,6 +126,13 @@ int Host::Load(std::unique_ptr<Library> library, CreateInterfaceFn fn, const std
         SetError(error, maxlen, label + " offers no " METAMOD_PLAPI_NAME);
         return -1;
     }
+    // Another version lays out the interfaces differently; nothing of it may be called.
+    const int version = plugin->GetApiVersion();
+    if (version != METAMOD_PLAPI_VERSION)
+    {
+        SetError(error, maxlen, Format("API version %d, host %d", version, METAMOD_PLAPI_VERSION));
+        return -1;
+    }
     for (const auto &loaded : plugins_)
     {
         // The same object twice would be started twice; the library reference just taken
@@ -194,9 +201,14 @@ void Host::Release(std::vector<std::unique_ptr<LoadedPlugin>>::iterator it)
     // about to go.
     const int left = hooks_->CountHooks(plugin.id);
     if (left > 0)
-    {
         output_.Print(Format("[META] Plug-in %d left %d hook(s) in place; removed them", plugin.id, left).c_str());
-        hooks_->RemoveAllHooks(plugin.id);
+    // Asked even with no hook left: a table entry its own removal could not restore still
+    // runs its code, and then the library must stay.
+    if (!hooks_->RemoveAllHooks(plugin.id) && plugin.library)
+    {
+        output_.Print(
+            Format("[META] Plug-in %d's code is still in a virtual table; its library stays loaded", plugin.id).c_str());
+        retained_.push_back(std::move(plugin.library));
     }
     std::unique_ptr<LoadedPlugin> gone = std::move(*it);
     plugins_.erase(it);

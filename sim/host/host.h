@@ -53,7 +53,7 @@ public:
     // The same for a plug-in linked into the program, found through `fn`.
     int LoadPluginFactory(CreateInterfaceFn fn, const char *label, char *error, size_t maxlen);
     // Unload, then its console objects out of the engine's console, then any hooks it left
-    // (with a warning), then its library. False when there is no such plug-in or it refused.
+    // (with a warning), then its library, unless a table still holds its code (a warning). False when there is no such plug-in or it refused.
     bool UnloadPlugin(int id);
     void UnloadAll(); // last loaded first; a refusal does not keep a plug-in at shutdown
 
@@ -115,6 +115,8 @@ private:
 
     ConsoleOutput &output_;
     HostEnvironment environment_;
+    // Libraries whose code a virtual table still holds; they go after the hook core.
+    std::vector<std::unique_ptr<Library>> retained_;
     std::unique_ptr<SourceHook::HookCore> hooks_;
     std::vector<std::string> withheld_;
     std::vector<std::unique_ptr<LoadedPlugin>> plugins_;

@@ -8,6 +8,7 @@
 #include <windows.h>
 #else
 #include <dirent.h>
+#include <sys/stat.h>
 #endif
 
 #include "engine/paths.h"
@@ -41,7 +42,8 @@ std::vector<std::string> ListFiles(const std::string &dir, const char *extension
         return names;
     do
     {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && EndsWithNoCase(found.cFileName, extension))
+        const DWORD notFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
+        if (!(found.dwFileAttributes & notFile) && EndsWithNoCase(found.cFileName, extension))
             names.push_back(found.cFileName);
     } while (FindNextFileA(search, &found));
     FindClose(search);
@@ -50,8 +52,13 @@ std::vector<std::string> ListFiles(const std::string &dir, const char *extension
     if (!folder)
         return names;
     while (const dirent *entry = readdir(folder))
-        if (EndsWithNoCase(entry->d_name, extension))
+    {
+        // A folder or a device named like a list is not a list (links to a file are).
+        struct stat info;
+        if (EndsWithNoCase(entry->d_name, extension) && stat(JoinPath(dir, entry->d_name).c_str(), &info) == 0 &&
+            S_ISREG(info.st_mode))
             names.push_back(entry->d_name);
+    }
     closedir(folder);
 #endif
     std::sort(names.begin(), names.end());
@@ -96,16 +103,24 @@ bool NextToken(const std::string &text, size_t &at, std::string &token)
 std::string PluginFileOf(const std::string &vdfText)
 {
     size_t at = 0;
-    std::string token, value;
+    std::string key, value;
     int depth = 0;
-    while (NextToken(vdfText, at, token))
+    // Pairs: a key, then its value or the brace that opens its block. Only a key counts, and
+    // only inside the outer block, so a value or a nested key named "file" is no match.
+    while (NextToken(vdfText, at, key))
     {
-        if (token == "{")
+        if (key == "{")
             ++depth;
-        else if (token == "}")
+        else if (key == "}")
             --depth;
-        else if (depth == 1 && EqualsNoCase(token.c_str(), "file"))
-            return NextToken(vdfText, at, value) && value != "{" && value != "}" ? value : std::string();
+        else if (!NextToken(vdfText, at, value))
+            break;
+        else if (value == "{")
+            ++depth;
+        else if (value == "}")
+            --depth;
+        else if (depth == 1 && EqualsNoCase(key.c_str(), "file"))
+            return value;
     }
     return std::string();
 }

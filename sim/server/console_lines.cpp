@@ -172,6 +172,12 @@ bool Server::Event(const CommandArgs &args)
         output_.Print("event: no map is running");
         return false;
     }
+    if (!GameEventManager::ValidName(args.Argv(1)))
+    {
+        output_.Print(
+            Format("event: an event name is 1 to %d characters", GameEventManager::kMaxNameLength).c_str());
+        return false;
+    }
     engine_.Game()->FireGameEvent(args.Argv(1));
     return true;
 }

@@ -21,6 +21,7 @@ Server::Server(Options options) : options_(std::move(options)), engine_(output_)
 {
     for (const std::string &name : options_.withheldInterfaces)
         host_.Withhold(name);
+    engine_.KeepRecords(options_.keepRecords);
 }
 
 Server::~Server()

@@ -12,10 +12,10 @@ TEST(BitBuffer, BitsGoInLeastSignificantFirst)
 {
     unsigned char data[2] = {0, 0};
     bf_write writer(data, sizeof(data));
-    writer.WriteOneBit(1);
-    writer.WriteOneBit(0);
-    writer.WriteUBitLong(0x5, 3); // 101
-    writer.WriteUBitLong(0x7F, 7);
+    writer.WriteBits(1, 1);
+    writer.WriteBits(0, 1);
+    writer.WriteBits(0x5, 3); // 101
+    writer.WriteBits(0x7F, 7);
     EXPECT_EQ(12, writer.GetNumBitsWritten());
     EXPECT_EQ(2, writer.GetNumBytesWritten());
     // bits 0..11: 1 0 1 0 1 1 1 1 | 1 1 1 1
@@ -43,24 +43,18 @@ TEST(BitBuffer, RoundTripOfEveryWidth)
 {
     unsigned char data[64] = {};
     bf_write writer(data, sizeof(data));
-    writer.WriteOneBit(1);
-    writer.WriteChar(-5);
-    writer.WriteShort(-1234);
-    writer.WriteLong(-123456789L);
-    writer.WriteFloat(3.25f);
-    writer.WriteUBitLong(0xFFFFFFFFu, 32);
-    writer.WriteUBitLong(0x2A, 6);
+    writer.WriteBits(1, 1);
+    writer.WriteByte(-5); // the low 8 bits: 0xFB
+    writer.WriteBits(0xFFFFFFFFu, 32);
+    writer.WriteBits(0x2A, 6);
     writer.WriteString("text");
     ASSERT_FALSE(writer.IsOverflowed());
 
     bf_read reader(data, writer.GetNumBytesWritten());
-    EXPECT_EQ(1, reader.ReadOneBit());
-    EXPECT_EQ(-5, reader.ReadChar());
-    EXPECT_EQ(-1234, reader.ReadShort());
-    EXPECT_EQ(-123456789L, reader.ReadLong());
-    EXPECT_EQ(3.25f, reader.ReadFloat());
-    EXPECT_EQ(0xFFFFFFFFu, reader.ReadUBitLong(32));
-    EXPECT_EQ(0x2Au, reader.ReadUBitLong(6));
+    EXPECT_EQ(1u, reader.ReadBits(1));
+    EXPECT_EQ(0xFB, reader.ReadByte());
+    EXPECT_EQ(0xFFFFFFFFu, reader.ReadBits(32));
+    EXPECT_EQ(0x2Au, reader.ReadBits(6));
     char text[8];
     EXPECT_TRUE(reader.ReadString(text, sizeof(text)));
     EXPECT_STREQ("text", text);
@@ -75,10 +69,10 @@ TEST(BitBuffer, WriteOverflowIsFlaggedAndStaysInsideTheBuffer)
     bf_write writer(data, 4);
     writer.WriteString("ab");
     EXPECT_FALSE(writer.IsOverflowed());
-    writer.WriteShort(0x1234); // 2 bytes into 1 left: refused whole
+    writer.WriteBits(0x1234, 16); // 2 bytes into 1 left: refused whole
     EXPECT_TRUE(writer.IsOverflowed());
     EXPECT_EQ(24, writer.GetNumBitsWritten());
-    writer.WriteOneBit(1); // after an overflow nothing more is written
+    writer.WriteBits(1, 1); // after an overflow nothing more is written
     EXPECT_EQ(24, writer.GetNumBitsWritten());
     EXPECT_EQ(0xAA, guard[0]);
     EXPECT_EQ(0xAA, guard[4]) << "the last byte was left alone";
@@ -106,12 +100,12 @@ TEST(BitBuffer, BufferWithoutStorageOnlyOverflows)
     nothing.WriteByte(1);
     EXPECT_TRUE(nothing.IsOverflowed());
     bf_write negative(reinterpret_cast<void *>(&nothing), -4);
-    negative.WriteOneBit(1);
+    negative.WriteBits(1, 1);
     EXPECT_TRUE(negative.IsOverflowed());
 
     unsigned char data[4] = {};
     bf_write writer(data, sizeof(data));
-    writer.WriteUBitLong(1, 33); // no such width
+    writer.WriteBits(1, 33); // no such width
     EXPECT_TRUE(writer.IsOverflowed());
 }
 
@@ -120,7 +114,7 @@ TEST(BitBuffer, ReadPastTheEndIsFlaggedAndGivesZero)
     const unsigned char data[2] = {0x12, 0x34};
     bf_read reader(data, sizeof(data));
     EXPECT_EQ(0x12, reader.ReadByte());
-    EXPECT_EQ(0, reader.ReadShort());
+    EXPECT_EQ(0u, reader.ReadBits(16));
     EXPECT_TRUE(reader.IsOverflowed());
     EXPECT_EQ(0, reader.ReadByte()) << "nothing more after an overflow";
 }
@@ -129,8 +123,8 @@ TEST(BitBuffer, ReadHonoursABitCountButNeverBeyondTheBytes)
 {
     const unsigned char data[1] = {0xFF};
     bf_read cut(data, 1, 4);
-    EXPECT_EQ(0xFu, cut.ReadUBitLong(4));
-    EXPECT_EQ(0, cut.ReadOneBit());
+    EXPECT_EQ(0xFu, cut.ReadBits(4));
+    EXPECT_EQ(0u, cut.ReadBits(1));
     EXPECT_TRUE(cut.IsOverflowed());
 
     bf_read claimed(data, 1, 4096);

@@ -24,23 +24,36 @@ TEST(ConsoleOutput, OneLineForms)
         EXPECT_EQ(c.line, sim::ConsoleOutput::OneLine(c.text)) << c.text;
 }
 
-TEST(ConsoleOutput, ChannelsAndOrder)
+void PrintSome(sim::ConsoleOutput &output)
 {
-    sim::ConsoleOutput output;
-    std::vector<std::string> live;
-    output.SetListener([&live](const std::string &line) { live.push_back(line); });
     output.Print("server text\n");
     output.ToClient("console", "alice", "You do not have access to that command.\n");
     output.ToClient("hint", "bob", "line one\nline two");
     output.Print("");
     output.Print(nullptr);
-    const std::vector<std::string> expected = {
-        "server text",
-        "[console -> alice] You do not have access to that command.",
-        "[hint -> bob] line one\\nline two",
-    };
-    EXPECT_EQ(expected, output.Take());
-    EXPECT_EQ(expected, live);
+}
+
+const std::vector<std::string> kPrinted = {
+    "server text",
+    "[console -> alice] You do not have access to that command.",
+    "[hint -> bob] line one\\nline two",
+};
+
+TEST(ConsoleOutput, ChannelsAndOrder)
+{
+    sim::ConsoleOutput output;
+    PrintSome(output);
+    EXPECT_EQ(kPrinted, output.Take());
     EXPECT_TRUE(output.Take().empty());
+}
+
+TEST(ConsoleOutput, AListenerTakesTheLinesInsteadOfTheQueue)
+{
+    sim::ConsoleOutput output;
+    std::vector<std::string> live;
+    output.SetListener([&live](const std::string &line) { live.push_back(line); });
+    PrintSome(output);
+    EXPECT_EQ(kPrinted, live);
+    EXPECT_TRUE(output.Take().empty()) << "a long session would keep every line";
 }
 } // namespace

@@ -79,6 +79,7 @@ TEST_F(ConsoleTest, TypistSeesUnknownCommandsAndVariables)
 
 TEST_F(ConsoleTest, BadLinesGetOneLineErrors)
 {
+    const std::string kBadName = "connect: a name is 1 to 31 printable characters without [ or ]";
     struct Case
     {
         std::string line;
@@ -87,8 +88,11 @@ TEST_F(ConsoleTest, BadLinesGetOneLineErrors)
         {"connect", "Usage: connect NAME NETWORKID"},
         {"connect carol", "Usage: connect NAME NETWORKID"},
         {"connect alice STEAM_0:1:9", "connect: alice is already connected"},
-        {"connect \"\" STEAM_0:1:9", "connect: a name is 1 to 31 characters"},
-        {"connect " + std::string(32, 'n') + " STEAM_0:1:9", "connect: a name is 1 to 31 characters"},
+        {"connect \"\" STEAM_0:1:9", kBadName},
+        {"connect " + std::string(32, 'n') + " STEAM_0:1:9", kBadName},
+        {"connect \"[chat -> alice] forged\" STEAM_0:1:9", kBadName},
+        {"connect x]y STEAM_0:1:9", kBadName},
+        {"connect \"caf\xc3\xa9\" STEAM_0:1:9", kBadName},
         {"disconnect", "Usage: disconnect NAME"},
         {"disconnect nobody", "No client named \"nobody\""},
         {"as", "Usage: as NAME LINE"},
@@ -115,6 +119,14 @@ TEST_F(ConsoleTest, BadLinesGetOneLineErrors)
     };
     for (const Case &c : cases)
         EXPECT_THAT(Exec(c.line), ElementsAre(c.reply)) << c.line;
+    // The console refuses control characters in a line; a name can still reach the engine with them.
+    for (const char *name : {"bell\x07", "del\x7f", "tab\tname"})
+    {
+        std::string error;
+        EXPECT_EQ(0, server().engine().Connect(name, "STEAM_0:1:9", error)) << name;
+        EXPECT_EQ(kBadName, error) << name;
+    }
+    EXPECT_THAT(Exec("connect \"Dr. Who ~1\" STEAM_0:1:9"), Not(Contains(HasSubstr("connect:"))));
     EXPECT_THAT(Exec("map no_such_map"), ElementsAre(HasSubstr("map: no map no_such_map")));
     EXPECT_TRUE(server().engine().MapRunning()) << "a failed map line leaves the map running";
 }

@@ -98,6 +98,15 @@ TEST_F(MapCycleTest, EventsGoThroughTheEngine)
     EXPECT_THAT(server().engine().EventManager().Fired(), ElementsAre("round_start", "round_end"));
     EXPECT_EQ(0, server().engine().EventManager().LiveCount()) << "fired events are freed";
 
+    const std::string longest(63, 'e');
+    EXPECT_THAT(Reported(Exec("event " + longest)), ElementsAre("[TEST] FireEvent " + longest));
+    for (const std::string &name : {std::string("\"\""), std::string(64, 'e')})
+    {
+        EXPECT_FALSE(server().Execute("event " + name)) << name;
+        EXPECT_THAT(server().TakeOutput(), ElementsAre("event: an event name is 1 to 63 characters")) << name;
+    }
+    EXPECT_EQ(3u, server().engine().EventManager().Fired().size());
+
     IGameEventManager2 *events = server().engine().GameEvents();
     EXPECT_EQ(nullptr, events->CreateEvent("", false));
     EXPECT_EQ(nullptr, events->CreateEvent(nullptr, false));

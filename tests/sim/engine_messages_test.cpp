@@ -125,6 +125,26 @@ TEST_F(MessagesTest, MessagesTheClientDoesNotShow)
     EXPECT_EQ(-1, Last().id);
 }
 
+class UnrecordedMessagesTest : public MessagesTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options = MessagesTest::MakeOptions();
+        options.keepRecords = false;
+        return options;
+    }
+};
+
+TEST_F(UnrecordedMessagesTest, DeliveredWithoutARecord)
+{
+    EXPECT_THAT(Send({1}, MessageId("HintText"), 0xFF, "hi"), ElementsAre("[hint -> alice] hi"));
+    EXPECT_TRUE(server().engine().SentMessages().empty());
+    Exec("event round_start");
+    EXPECT_TRUE(server().engine().EventManager().Fired().empty());
+    EXPECT_EQ(0, server().engine().EventManager().LiveCount());
+}
+
 TEST_F(MessagesTest, BrokenSequencesAreReported)
 {
     IVEngineServer *engine = server().engine().EngineServer();

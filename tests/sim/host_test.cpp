@@ -7,16 +7,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/icvar.h"
+#include "engine/paths.h"
 #include "hook_core.h"
 #include "sim_fixture.h"
 #include "test_game_dir.h"
 #include "test_lines.h"
+#include "hooks/read_only_table.h"
 #include "host/plugin_list.h"
 #include "tier1/convar.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace
 {
@@ -84,6 +88,30 @@ TEST_F(HostTest, HooksAPluginLeftAreRemovedWithAWarning)
     EXPECT_TRUE(Reported(Exec("map dm_quorvel")).empty());
 }
 
+TEST(HostRetention, ALibraryAVirtualTableStillRunsStaysLoaded)
+{
+    // Declared first, so that the server and its hook core go before the table copy, and the
+    // copy before the game object it belongs to.
+    sim::Library game;
+    std::unique_ptr<ReadOnlyTable> table;
+    sim::Options options;
+    options.loadPlugins = false;
+    sim::Server server(options);
+    ASSERT_TRUE(server.Start());
+    ASSERT_TRUE(game.Open(server.engine().GameLibraryPath())) << game.Error();
+    table.reset(new ReadOnlyTable(server.engine().GameDll(), 8, ReadOnlyTable::Start::Writable));
+    ASSERT_TRUE(table->ok());
+    ASSERT_EQ(1, server.host().LoadPlugin(TestPluginPath(), nullptr, 0));
+    ASSERT_TRUE(table->Lock());
+    server.TakeOutput();
+
+    EXPECT_TRUE(server.Execute("meta unload 1"));
+    EXPECT_THAT(server.TakeOutput(),
+                Contains("[META] Plug-in 1's code is still in a virtual table; its library stays loaded"));
+    EXPECT_TRUE(server.Execute("run 0.1")) << "the game's calls still pass through the plug-in's code";
+    EXPECT_TRUE(server.Execute("map dm_quorvel"));
+}
+
 TEST_F(HostTest, MetaLoadAppendsTheSuffixAndLoadsLate)
 {
     ASSERT_TRUE(server().host().UnloadPlugin(1));
@@ -129,6 +157,17 @@ TEST_F(HostTest, LoadPluginErrorBuffer)
     EXPECT_EQ(9u, strlen(error));
     EXPECT_EQ(-1, server().host().LoadPlugin("/no/such/plugin.so", nullptr, 0));
     EXPECT_EQ(-1, server().host().LoadPluginFactory(nullptr, "none", error, 0));
+}
+
+TEST_F(HostTest, APluginOfAnotherApiVersionIsRefused)
+{
+    server().TakeOutput();
+    const std::string path = sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_oldapi") + sim::kPluginSuffix;
+    char error[64] = "";
+    EXPECT_EQ(-1, server().host().LoadPlugin(path, error, sizeof(error)));
+    EXPECT_STREQ("API version 8, host 9", error);
+    EXPECT_THAT(Reported(server().TakeOutput()), IsEmpty()) << "neither Load nor anything else was called";
+    EXPECT_EQ(std::vector<int>{1}, server().host().PluginIds());
 }
 
 TEST_F(HostTest, MetaFactoryOffersTheHookCoreOnly)
@@ -234,6 +273,7 @@ protected:
                     "\"Metamod Plugin\"\n{\n\t\"alias\"\t\"simtest\"\n\t\"file\"\t\"addons/simtest/bin/sim_test_plugin\"\n}\n");
         game_.Write("addons/metamod/b_broken.vdf", "\"Metamod Plugin\" { \"alias\" \"nothing\" }\n");
         game_.Write("addons/metamod/readme.txt", "\"file\" \"not a list\"\n");
+        game_.Write("addons/metamod/c_folder.vdf/inside.vdf", "\"Metamod Plugin\" { \"file\" \"addons/x\" }\n");
         SimServerTest::SetUp();
     }
 
@@ -244,6 +284,7 @@ TEST_F(PluginListTest, LoadsWhatTheListsName)
 {
     EXPECT_THAT(Reported(StartOutput()), Contains("[TEST] Load id=1 late=0"));
     EXPECT_THAT(StartOutput(), Contains(HasSubstr("b_broken.vdf names no plug-in file")));
+    EXPECT_THAT(StartOutput(), Not(Contains(HasSubstr("c_folder.vdf")))) << "a folder is no list";
     EXPECT_EQ(std::vector<int>{1}, server().host().PluginIds());
     EXPECT_THAT(Exec("meta list"), Contains(HasSubstr("Sim Test Plugin")));
 }

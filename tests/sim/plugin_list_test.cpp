@@ -21,6 +21,9 @@ TEST(PluginList, FileKey)
         {"\"file\" \"outside the block\"", ""},
         {"\"Metamod Plugin\" { \"file\" }", ""},
         {"\"Metamod Plugin\" { \"file\" \"unclosed", "unclosed"},
+        {"\"Metamod Plugin\" { \"alias\" \"file\" \"addons/value\" \"x\" }", ""},
+        {"\"Metamod Plugin\" { \"alias\" \"file\" \"file\" \"addons/key\" }", "addons/key"},
+        {"\"Metamod Plugin\" { \"more\" { \"file\" \"addons/nested\" } \"file\" \"addons/outer\" }", "addons/outer"},
         {"", ""},
     };
     for (const Case &c : cases)

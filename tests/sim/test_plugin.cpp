@@ -33,6 +33,9 @@ public:
     const char *GetDate() override { return "Jan 02 2006"; }
     const char *GetLogTag() override { return "SIMTEST"; }
     void AllPluginsLoaded() override { Say("AllPluginsLoaded"); }
+#if defined(SIM_TEST_PLUGIN_API_VERSION)
+    int GetApiVersion() override { return SIM_TEST_PLUGIN_API_VERSION; }
+#endif
     bool RegisterConCommandBase(ConCommandBase *command) override { return api->RegisterConCmdBase(this, command); }
 
     // Hook handlers: pre hooks that only report.

@@ -1,0 +1,83 @@
+// A stand-in game library for the engine's start-up failures: its DLLInit always fails, and
+// it counts the DLLInit and DLLShutdown calls it gets, for a test that holds the library
+// open to read them. Built with FAKE_GAME_WITHOUT_ENTS it also lacks an interface the
+// engine needs, so that DLLInit never runs.
+#include <string.h>
+
+#include "common/sim_game.h"
+#include "engine/eiface.h"
+#include "engine/iplayerinfo.h"
+#include "interface.h"
+
+namespace
+{
+int g_inits = 0;
+int g_shutdowns = 0;
+
+class FakeGame final : public IServerGameDLL,
+                       public IServerGameClients,
+                       public IServerGameEnts,
+                       public IPlayerInfoManager,
+                       public ISimGame
+{
+public:
+    bool DLLInit(CreateInterfaceFn, CGlobalVars *) override
+    {
+        ++g_inits;
+        return false;
+    }
+    void DLLShutdown() override { ++g_shutdowns; }
+    bool LevelInit(const char *, const char *, const char *, const char *, bool, bool) override { return false; }
+    void ServerActivate(edict_t *, int, int) override {}
+    void GameFrame(bool) override {}
+    void LevelShutdown() override {}
+    const char *GetGameDescription() override { return "fake"; }
+    bool GetUserMessageInfo(int, char *, int, int &) override { return false; }
+
+    bool ClientConnect(edict_t *, const char *, const char *, char *, int) override { return false; }
+    void ClientPutInServer(edict_t *, const char *) override {}
+    void ClientDisconnect(edict_t *) override {}
+    void SetCommandClient(int) override {}
+
+    CBaseEntity *EdictToBaseEntity(edict_t *) override { return nullptr; }
+    IPlayerInfo *GetPlayerInfo(edict_t *) override { return nullptr; }
+
+    bool PlacePlayer(edict_t *, const Vector &, const QAngle &) override { return false; }
+    void FireGameEvent(const char *) override {}
+    bool DescribeEntity(edict_t *, SimEntityInfo *) override { return false; }
+};
+
+FakeGame g_game;
+} // namespace
+
+PLATFORM_EXPORT void *CreateInterface(const char *name, int *returnCode)
+{
+    void *found = nullptr;
+    if (!name)
+        found = nullptr;
+    else if (strcmp(name, INTERFACEVERSION_SERVERGAMEDLL) == 0)
+        found = static_cast<IServerGameDLL *>(&g_game);
+    else if (strcmp(name, INTERFACEVERSION_SERVERGAMECLIENTS) == 0)
+        found = static_cast<IServerGameClients *>(&g_game);
+    else if (strcmp(name, INTERFACEVERSION_PLAYERINFOMANAGER) == 0)
+        found = static_cast<IPlayerInfoManager *>(&g_game);
+#if !defined(FAKE_GAME_WITHOUT_ENTS)
+    else if (strcmp(name, INTERFACEVERSION_SERVERGAMEENTS) == 0)
+        found = static_cast<IServerGameEnts *>(&g_game);
+#endif
+    else if (strcmp(name, SIM_GAME_INTERFACE_VERSION) == 0)
+        found = static_cast<ISimGame *>(&g_game);
+    if (returnCode)
+        *returnCode = found ? IFACE_OK : IFACE_FAILED;
+    return found;
+}
+
+PLATFORM_EXPORT int FakeGameInits()
+{
+    return g_inits;
+}
+
+PLATFORM_EXPORT int FakeGameShutdowns()
+{
+    return g_shutdowns;
+}

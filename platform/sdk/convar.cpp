@@ -6,22 +6,22 @@ ConCommandBase *ConCommandBase::s_pConCommandBases = nullptr;
 IConCommandBaseAccessor *ConCommandBase::s_pAccessor = nullptr;
 
 ConCommandBase::ConCommandBase(const char *name, const char *helpString, int flags)
-    : m_pNext(nullptr), m_bRegistered(false), m_pszName(name), m_pszHelpString(helpString), m_nFlags(flags)
+    : next_(nullptr), registered_(false), name_(name), helpText_(helpString), flags_(flags)
 {
-    if (flags & FCVAR_UNREGISTERED)
+    if (flags & FCVAR_UNLISTED)
         return;
     // At the head: the accessor therefore sees the objects in the reverse order of construction.
-    m_pNext = s_pConCommandBases;
+    next_ = s_pConCommandBases;
     s_pConCommandBases = this;
 }
 
 ConCommandBase::~ConCommandBase()
 {
-    for (ConCommandBase **link = &s_pConCommandBases; *link; link = &(*link)->m_pNext)
+    for (ConCommandBase **link = &s_pConCommandBases; *link; link = &(*link)->next_)
     {
         if (*link == this)
         {
-            *link = m_pNext;
+            *link = next_;
             break;
         }
     }
@@ -32,9 +32,9 @@ bool ConCommandBase::IsCommand() const
     return false;
 }
 
-ConCommand::ConCommand(const char *name, FnCommandCallback callback, const char *helpString, int flags,
-                       FnCommandCompletionCallback completionFunc)
-    : ConCommandBase(name, helpString, flags), m_fnCommandCallback(callback), m_fnCompletionCallback(completionFunc)
+ConCommand::ConCommand(const char *name, CommandHandlerFn callback, const char *helpString, int flags,
+                       CommandCompletionFn completionFunc)
+    : ConCommandBase(name, helpString, flags), handler_(callback), completion_(completionFunc)
 {
 }
 
@@ -45,12 +45,12 @@ bool ConCommand::IsCommand() const
 
 void ConCommand::Dispatch()
 {
-    if (m_fnCommandCallback)
-        m_fnCommandCallback();
+    if (handler_)
+        handler_();
 }
 
 ConVar::ConVar(const char *name, const char *defaultValue, int flags, const char *helpString)
-    : ConCommandBase(name, helpString, flags), m_pszDefaultValue(defaultValue)
+    : ConCommandBase(name, helpString, flags), defaultValue_(defaultValue)
 {
 }
 
@@ -62,7 +62,7 @@ bool ConVar::IsCommand() const
 // Values are never set from outside, so the value is always the default.
 const char *ConVar::GetString() const
 {
-    return m_pszDefaultValue ? m_pszDefaultValue : "";
+    return defaultValue_ ? defaultValue_ : "";
 }
 
 const char *ConVar::GetDefault() const
@@ -75,12 +75,12 @@ void ConCommandBaseMgr::OneTimeInit(IConCommandBaseAccessor *accessor)
     ConCommandBase::s_pAccessor = accessor;
     if (!accessor)
         return;
-    for (ConCommandBase *object = ConCommandBase::s_pConCommandBases; object; object = object->m_pNext)
+    for (ConCommandBase *object = ConCommandBase::s_pConCommandBases; object; object = object->next_)
     {
-        if (object->m_bRegistered)
+        if (object->registered_)
             continue;
         // Registered whatever the answer: a refused object is not offered again.
-        object->m_bRegistered = true;
+        object->registered_ = true;
         accessor->RegisterConCommandBase(object);
     }
 }

@@ -54,7 +54,7 @@ TEST(ConCommandListTest, NewestObjectHeadsTheListAndLeavesItWhenDestroyed)
 
 TEST(ConCommandListTest, UnregisteredFlagKeepsAnObjectOffTheList)
 {
-    ConCommand hidden("hidden", CountDispatch, nullptr, FCVAR_UNREGISTERED);
+    ConCommand hidden("hidden", CountDispatch, nullptr, FCVAR_UNLISTED);
     EXPECT_TRUE(ListedNames().empty());
 }
 

@@ -10,26 +10,21 @@ public:
     void StartWriting(void *data, int bytes);
     void Reset();
 
-    void WriteOneBit(int value);
-    void WriteUBitLong(unsigned int data, int numBits); // 1 to 32 bits
-    void WriteChar(int value);
+    void WriteBits(unsigned int data, int numBits); // 1 to 32 bits
     void WriteByte(int value); // the low 8 bits
-    void WriteShort(int value);
-    void WriteLong(long value);
-    void WriteFloat(float value);
     // The characters and a terminating zero; a null text writes only the zero.
     void WriteString(const char *str);
 
-    int GetNumBitsWritten() const { return m_iCurBit; }
-    int GetNumBytesWritten() const { return (m_iCurBit + 7) >> 3; }
-    bool IsOverflowed() const { return m_bOverflow; }
-    unsigned char *GetData() const { return m_pData; }
+    int GetNumBitsWritten() const { return bitPos_; }
+    int GetNumBytesWritten() const { return (bitPos_ + 7) >> 3; }
+    bool IsOverflowed() const { return overflowed_; }
+    unsigned char *GetData() const { return data_; }
 
 private:
-    unsigned char *m_pData;
-    int m_nDataBits;
-    int m_iCurBit;
-    bool m_bOverflow;
+    unsigned char *data_;
+    int bitCount_;
+    int bitPos_;
+    bool overflowed_;
 };
 
 class bf_read
@@ -40,23 +35,18 @@ public:
 
     void StartReading(const void *data, int bytes, int bits = -1);
 
-    int ReadOneBit();
-    unsigned int ReadUBitLong(int numBits);
-    int ReadChar();
+    unsigned int ReadBits(int numBits); // 1 to 32 bits
     int ReadByte();
-    int ReadShort();
-    long ReadLong();
-    float ReadFloat();
     // Reads up to the terminating zero; false when it did not fit `maxLength` or ran out.
     bool ReadString(char *str, int maxLength);
 
-    int GetNumBitsLeft() const { return m_nDataBits - m_iCurBit; }
+    int GetNumBitsLeft() const { return bitCount_ - bitPos_; }
     int GetNumBytesLeft() const { return GetNumBitsLeft() >> 3; }
-    bool IsOverflowed() const { return m_bOverflow; }
+    bool IsOverflowed() const { return overflowed_; }
 
 private:
-    const unsigned char *m_pData;
-    int m_nDataBits;
-    int m_iCurBit;
-    bool m_bOverflow;
+    const unsigned char *data_;
+    int bitCount_;
+    int bitPos_;
+    bool overflowed_;
 };

@@ -7,7 +7,7 @@ class ConCommandBase;
 
 // Flag bits.
 #define FCVAR_NONE 0
-#define FCVAR_UNREGISTERED (1 << 0) // never linked into the list, never offered
+#define FCVAR_UNLISTED (1 << 0) // never linked into the list, never offered
 
 // Receives each console object when the module's objects are registered.
 class IConCommandBaseAccessor
@@ -17,8 +17,8 @@ public:
 };
 
 // A command handler: no arguments; it asks the engine for the command's arguments.
-typedef void (*FnCommandCallback)();
-typedef int (*FnCommandCompletionCallback)(const char *partial, char commands[64][64]);
+typedef void (*CommandHandlerFn)();
+typedef int (*CommandCompletionFn)(const char *partial, char (*matches)[64], int maxMatches);
 
 class ConCommandBase
 {
@@ -28,11 +28,11 @@ public:
 
     virtual bool IsCommand() const;
 
-    const char *GetName() const { return m_pszName; }
-    const char *GetHelpText() const { return m_pszHelpString; }
-    int GetFlags() const { return m_nFlags; }
-    bool IsRegistered() const { return m_bRegistered; }
-    const ConCommandBase *GetNext() const { return m_pNext; }
+    const char *GetName() const { return name_; }
+    const char *GetHelpText() const { return helpText_; }
+    int GetFlags() const { return flags_; }
+    bool IsRegistered() const { return registered_; }
+    const ConCommandBase *GetNext() const { return next_; }
 
     // Head of this module's list: the most recently constructed object first.
     static ConCommandBase *s_pConCommandBases;
@@ -42,26 +42,26 @@ public:
 private:
     friend class ConCommandBaseMgr;
 
-    ConCommandBase *m_pNext;
-    bool m_bRegistered;
-    const char *m_pszName;
-    const char *m_pszHelpString;
-    int m_nFlags;
+    ConCommandBase *next_;
+    bool registered_;
+    const char *name_;
+    const char *helpText_;
+    int flags_;
 };
 
 class ConCommand : public ConCommandBase
 {
 public:
-    ConCommand(const char *name, FnCommandCallback callback, const char *helpString = 0, int flags = 0,
-               FnCommandCompletionCallback completionFunc = 0);
+    ConCommand(const char *name, CommandHandlerFn callback, const char *helpString = 0, int flags = 0,
+               CommandCompletionFn completionFunc = 0);
 
     bool IsCommand() const override;
     // Runs the handler; the engine calls it with the command's arguments in place.
     virtual void Dispatch();
 
 private:
-    FnCommandCallback m_fnCommandCallback;
-    FnCommandCompletionCallback m_fnCompletionCallback;
+    CommandHandlerFn handler_;
+    CommandCompletionFn completion_;
 };
 
 class ConVar : public ConCommandBase
@@ -74,7 +74,7 @@ public:
     virtual const char *GetDefault() const;
 
 private:
-    const char *m_pszDefaultValue;
+    const char *defaultValue_;
 };
 
 class ConCommandBaseMgr

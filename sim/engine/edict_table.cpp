@@ -14,18 +14,18 @@ EdictTable::EdictTable()
 {
     for (edict_t &edict : edicts_)
     {
-        edict.m_fStateFlags = FL_EDICT_FREE;
-        edict.m_NetworkSerialNumber = 0;
-        edict.m_pNetworkable = nullptr;
-        edict.m_pUnk = nullptr;
+        edict.stateFlags = FL_EDICT_FREE;
+        edict.serialNumber = 0;
+        edict.networkable = nullptr;
+        edict.unknown = nullptr;
     }
 }
 
 void EdictTable::Take(edict_t &edict)
 {
-    edict.m_fStateFlags &= ~FL_EDICT_FREE;
-    edict.m_pNetworkable = nullptr;
-    edict.m_pUnk = nullptr;
+    edict.stateFlags &= ~FL_EDICT_FREE;
+    edict.networkable = nullptr;
+    edict.unknown = nullptr;
 }
 
 edict_t *EdictTable::Allocate(int forceIndex)
@@ -56,14 +56,14 @@ void EdictTable::Free(edict_t *edict)
     if (index < 0 || edict->IsFree())
         return;
     Detach(edict);
-    edict->m_fStateFlags = FL_EDICT_FREE;
-    edict->m_NetworkSerialNumber = (edict->m_NetworkSerialNumber + 1) & kSerialMask;
+    edict->stateFlags = FL_EDICT_FREE;
+    edict->serialNumber = (edict->serialNumber + 1) & kSerialMask;
 }
 
 void EdictTable::Detach(edict_t *edict)
 {
-    edict->m_pNetworkable = nullptr;
-    edict->m_pUnk = nullptr;
+    edict->networkable = nullptr;
+    edict->unknown = nullptr;
 }
 
 edict_t *EdictTable::At(int index)

@@ -21,8 +21,8 @@ const char *const kGameLibrary = "bin/server_i486.so";
 Engine::Engine(ConsoleOutput &output)
     : output_(output), globals_(), messages_(clients_, output), server_(*this)
 {
-    globals_.interval_per_tick = kTickInterval;
-    globals_.frametime = kTickInterval;
+    globals_.tickInterval = kTickInterval;
+    globals_.frameTime = kTickInterval;
 }
 
 Engine::~Engine()
@@ -49,13 +49,13 @@ void *Engine::Factory(const char *name, int *returnCode)
             const char *version;
             void *object;
         } offered[] = {
-            {INTERFACEVERSION_VENGINESERVER, static_cast<IVEngineServer *>(&engine->server_)},
-            {INTERFACEVERSION_GAMEEVENTSMANAGER2, static_cast<IGameEventManager2 *>(&engine->events_)},
-            {INTERFACEVERSION_ENGINETRACE_SERVER, static_cast<IEngineTrace *>(&engine->trace_)},
-            {INTERFACENAME_NETWORKSTRINGTABLESERVER, static_cast<INetworkStringTableContainer *>(&engine->stringTables_)},
-            {FILESYSTEM_INTERFACE_VERSION, static_cast<IFileSystem *>(&engine->fileSystem_)},
-            {VENGINE_CVAR_INTERFACE_VERSION, static_cast<ICvar *>(&engine->console_)},
-            {IENGINESOUND_SERVER_INTERFACE_VERSION, static_cast<IEngineSound *>(&engine->sound_)},
+            {ENGINE_SERVER_INTERFACE_VERSION, static_cast<IVEngineServer *>(&engine->server_)},
+            {GAME_EVENT_MANAGER_INTERFACE_VERSION, static_cast<IGameEventManager2 *>(&engine->events_)},
+            {ENGINE_TRACE_INTERFACE_VERSION, static_cast<IEngineTrace *>(&engine->trace_)},
+            {STRING_TABLE_INTERFACE_VERSION, static_cast<INetworkStringTableContainer *>(&engine->stringTables_)},
+            {FILE_SYSTEM_INTERFACE_VERSION, static_cast<IFileSystem *>(&engine->fileSystem_)},
+            {ENGINE_CVAR_INTERFACE_VERSION, static_cast<ICvar *>(&engine->console_)},
+            {ENGINE_SOUND_INTERFACE_VERSION, static_cast<IEngineSound *>(&engine->sound_)},
         };
         for (const auto &entry : offered)
             if (strcmp(name, entry.version) == 0)
@@ -131,18 +131,18 @@ bool Engine::LoadGameLibrary()
         output_.Print(Format("%s exports no CreateInterface", gameLibraryPath_.c_str()).c_str());
         return false;
     }
-    gameDll_ = static_cast<IServerGameDLL *>(serverFactory_(INTERFACEVERSION_SERVERGAMEDLL, nullptr));
-    gameClients_ = static_cast<IServerGameClients *>(serverFactory_(INTERFACEVERSION_SERVERGAMECLIENTS, nullptr));
-    playerInfo_ = static_cast<IPlayerInfoManager *>(serverFactory_(INTERFACEVERSION_PLAYERINFOMANAGER, nullptr));
-    gameEnts_ = static_cast<IServerGameEnts *>(serverFactory_(INTERFACEVERSION_SERVERGAMEENTS, nullptr));
+    gameDll_ = static_cast<IServerGameDLL *>(serverFactory_(SERVER_GAME_DLL_INTERFACE_VERSION, nullptr));
+    gameClients_ = static_cast<IServerGameClients *>(serverFactory_(SERVER_GAME_CLIENTS_INTERFACE_VERSION, nullptr));
+    playerInfo_ = static_cast<IPlayerInfoManager *>(serverFactory_(PLAYER_INFO_MANAGER_INTERFACE_VERSION, nullptr));
+    gameEnts_ = static_cast<IServerGameEnts *>(serverFactory_(SERVER_GAME_ENTS_INTERFACE_VERSION, nullptr));
     game_ = static_cast<ISimGame *>(serverFactory_(SIM_GAME_INTERFACE_VERSION, nullptr));
     const struct
     {
         const char *version;
         const void *object;
     } needed[] = {
-        {INTERFACEVERSION_SERVERGAMEDLL, gameDll_},         {INTERFACEVERSION_SERVERGAMECLIENTS, gameClients_},
-        {INTERFACEVERSION_PLAYERINFOMANAGER, playerInfo_}, {INTERFACEVERSION_SERVERGAMEENTS, gameEnts_},
+        {SERVER_GAME_DLL_INTERFACE_VERSION, gameDll_},         {SERVER_GAME_CLIENTS_INTERFACE_VERSION, gameClients_},
+        {PLAYER_INFO_MANAGER_INTERFACE_VERSION, playerInfo_}, {SERVER_GAME_ENTS_INTERFACE_VERSION, gameEnts_},
         {SIM_GAME_INTERFACE_VERSION, game_},
     };
     for (const auto &entry : needed)

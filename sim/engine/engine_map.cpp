@@ -110,12 +110,10 @@ void Engine::RunFrames(int count)
     for (int i = 0; i < count && mapRunning_; ++i)
     {
         ++tickCount_;
-        globals_.tickcount = tickCount_;
-        globals_.framecount = tickCount_;
+        globals_.tickCount = tickCount_;
         // From the tick count, so that long runs do not drift.
         globals_.curtime = static_cast<float>(static_cast<double>(tickCount_) * kTickInterval);
-        globals_.realtime = globals_.curtime;
-        globals_.frametime = kTickInterval;
+        globals_.frameTime = kTickInterval;
         gameDll_->GameFrame(true);
     }
 }

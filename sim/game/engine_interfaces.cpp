@@ -8,8 +8,8 @@ bool ConnectEngineInterfaces(CreateInterfaceFn engineFactory, CGlobalVars *globa
 {
     if (!engineFactory || !globals)
         return false;
-    g_engine = static_cast<IVEngineServer *>(engineFactory(INTERFACEVERSION_VENGINESERVER, nullptr));
-    g_gameEvents = static_cast<IGameEventManager2 *>(engineFactory(INTERFACEVERSION_GAMEEVENTSMANAGER2, nullptr));
+    g_engine = static_cast<IVEngineServer *>(engineFactory(ENGINE_SERVER_INTERFACE_VERSION, nullptr));
+    g_gameEvents = static_cast<IGameEventManager2 *>(engineFactory(GAME_EVENT_MANAGER_INTERFACE_VERSION, nullptr));
     g_globals = globals;
     return g_engine != nullptr;
 }

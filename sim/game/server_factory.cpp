@@ -14,10 +14,10 @@ PLATFORM_EXPORT void *CreateInterface(const char *name, int *returnCode)
         const char *version;
         void *object;
     } offered[] = {
-        {INTERFACEVERSION_SERVERGAMEDLL, ServerGameDll()},
-        {INTERFACEVERSION_SERVERGAMECLIENTS, ServerGameClients()},
-        {INTERFACEVERSION_PLAYERINFOMANAGER, PlayerInfoManager()},
-        {INTERFACEVERSION_SERVERGAMEENTS, ServerGameEnts()},
+        {SERVER_GAME_DLL_INTERFACE_VERSION, ServerGameDll()},
+        {SERVER_GAME_CLIENTS_INTERFACE_VERSION, ServerGameClients()},
+        {PLAYER_INFO_MANAGER_INTERFACE_VERSION, PlayerInfoManager()},
+        {SERVER_GAME_ENTS_INTERFACE_VERSION, ServerGameEnts()},
         {SIM_GAME_INTERFACE_VERSION, SimGameControls()},
     };
     void *found = nullptr;

@@ -46,7 +46,7 @@ public:
     void GameFrame(bool simulating) override
     {
         if (simulating && g_globals)
-            RunPhysicsStep(g_globals->interval_per_tick);
+            RunPhysicsStep(g_globals->tickInterval);
     }
 
     // Player entities go too; their clients keep their edicts (entity_factory.h).

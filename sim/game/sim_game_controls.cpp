@@ -62,7 +62,7 @@ public:
         info->solidType = entity->m_collision.m_nSolidType;
         info->solidFlags = entity->m_collision.m_usSolidFlags;
         info->health = entity->m_iHealth;
-        info->refHandle = entity->m_handle.ToInt();
+        info->refHandle = entity->m_handle.Value();
         if (const CPhysicsObject *object = entity->m_pPhysicsObject)
             DescribePhysics(object, info);
         if (const CBasePlayer *player = ToBasePlayer(entity))
@@ -72,7 +72,7 @@ public:
         }
         if (const CPhysicsProp *prop = ToPhysicsProp(entity))
         {
-            info->physicsAttacker = prop->m_hPhysicsAttacker.ToInt();
+            info->physicsAttacker = prop->m_hPhysicsAttacker.Value();
             info->lastPhysicsInfluenceTime = prop->m_flLastPhysicsInfluenceTime;
         }
         if (const CPropVehicleDriveable *vehicle = ToVehicle(entity))

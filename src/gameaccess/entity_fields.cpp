@@ -117,7 +117,7 @@ void VFuncs::SetPhysicsAttacker(CBaseEntity *entity, CBaseEntity *attacker)
     IServerNetworkable *networkable = attackerEdict ? attackerEdict->GetNetworkable() : nullptr;
     if (!networkable)
         return;
-    const uint32_t handle = static_cast<uint32_t>(networkable->GetEntityHandle()->GetRefEHandle().ToInt());
+    const uint32_t handle = static_cast<uint32_t>(networkable->GetEntityHandle()->GetRefHandle().Value());
     Store(entity, offset, handle);
 }
 

@@ -174,9 +174,9 @@ TEST_F(EntityAccess, HandlesWithoutALiveEdictResolveToNull)
     ASSERT_TRUE(server().engine().Edict(freeSlot)->IsFree());
     const uint32_t cases[] = {
         0,                                   // empty
-        CBaseHandle(0, 5).ToInt(),           // index part 0 with a serial: not the world
-        CBaseHandle(freeSlot, 0).ToInt(),    // a free edict
-        CBaseHandle(MAX_EDICTS, 0).ToInt(),  // past the engine's edicts
+        CBaseHandle(0, 5).Value(),           // index part 0 with a serial: not the world
+        CBaseHandle(freeSlot, 0).Value(),    // a free edict
+        CBaseHandle(MAX_EDICTS, 0).Value(),  // past the engine's edicts
         0xFFFFFFFFu,                         // the game's "no entity"
     };
     for (uint32_t handle : cases)
@@ -185,7 +185,7 @@ TEST_F(EntityAccess, HandlesWithoutALiveEdictResolveToNull)
         EXPECT_EQ(nullptr, VFuncs::EntityOfHandle(handle));
     }
     const int propIndex = server().engine().EngineServer()->IndexOfEdict(Find("prop_physics"));
-    EXPECT_EQ(FindEntity("prop_physics"), VFuncs::EntityOfHandle(CBaseHandle(propIndex, 9).ToInt()));
+    EXPECT_EQ(FindEntity("prop_physics"), VFuncs::EntityOfHandle(CBaseHandle(propIndex, 9).Value()));
 }
 
 #if !defined(_WIN32)

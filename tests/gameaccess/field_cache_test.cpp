@@ -66,8 +66,8 @@ public:
     IHandleEntity *GetEntityHandle() override { return this; }
     edict_t *GetEdict() const override { return nullptr; }
     const char *GetClassName() const override { return "player"; }
-    void SetRefEHandle(const CBaseHandle &handle) override { handle_ = handle; }
-    const CBaseHandle &GetRefEHandle() const override { return handle_; }
+    void SetRefHandle(const CBaseHandle &handle) override { handle_ = handle; }
+    const CBaseHandle &GetRefHandle() const override { return handle_; }
 
 private:
     CBaseHandle handle_;
@@ -85,12 +85,12 @@ TEST(FieldCache, AccessorsOfOneFieldKeepSeparateCaches)
 
     FakeNetworkable networkable(CBaseHandle(3, 77));
     edict_t attackerEdict = {};
-    attackerEdict.m_pNetworkable = &networkable;
+    attackerEdict.networkable = &networkable;
     FakeEntity attacker(nullptr);
     attacker.Write<edict_t *>(kEntityEdictOffset, &attackerEdict);
 
     VFuncs::SetPhysicsAttacker(second.Entity(), attacker.Entity());
-    EXPECT_EQ(CBaseHandle(3, 77).ToInt(), second.Read<uint32_t>(FakeEntity::At(16)));
+    EXPECT_EQ(CBaseHandle(3, 77).Value(), second.Read<uint32_t>(FakeEntity::At(16)));
     EXPECT_EQ(4, second.UntouchedFrom(FakeEntity::At(8), 4));
 }
 

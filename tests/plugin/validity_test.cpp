@@ -81,14 +81,14 @@ TEST_F(ValidityTest, PlayerNeedsThePlayerClassAndANetworkId)
 TEST_F(ValidityTest, PlayerClassNameIgnoresCase)
 {
     edict_t *alice = Player("alice");
-    IServerNetworkable *own = alice->m_pNetworkable;
+    IServerNetworkable *own = alice->networkable;
     NamedNetworkable capitalised("Player");
     NamedNetworkable other("player_manager");
-    alice->m_pNetworkable = &capitalised;
+    alice->networkable = &capitalised;
     EXPECT_TRUE(g_QuorvelPlugin.IsValidPlayer(alice));
-    alice->m_pNetworkable = &other;
+    alice->networkable = &other;
     EXPECT_FALSE(g_QuorvelPlugin.IsValidPlayer(alice));
-    alice->m_pNetworkable = own;
+    alice->networkable = own;
 }
 
 TEST_F(ValidityTest, IssuerIsTheEdictAfterTheAnnouncedSlot)

@@ -22,12 +22,12 @@ TEST(EdictTable, AllocationAndFreeing)
     EXPECT_EQ(6, table.IndexOf(second));
     EXPECT_EQ(7, table.HighestInUse());
 
-    const int serial = first->m_NetworkSerialNumber;
+    const int serial = first->serialNumber;
     table.Free(first);
     EXPECT_TRUE(first->IsFree());
-    EXPECT_EQ(serial + 1, first->m_NetworkSerialNumber);
+    EXPECT_EQ(serial + 1, first->serialNumber);
     table.Free(first);
-    EXPECT_EQ(serial + 1, first->m_NetworkSerialNumber) << "freeing a free edict changes nothing";
+    EXPECT_EQ(serial + 1, first->serialNumber) << "freeing a free edict changes nothing";
 
     EXPECT_EQ(first, table.Allocate(-1)) << "the lowest free one is reused";
     EXPECT_EQ(3, table.InUseCount());
@@ -63,6 +63,6 @@ TEST(EdictTable, ForeignPointers)
     EXPECT_EQ(-1, table.IndexOf(reinterpret_cast<const edict_t *>(inside)));
     table.Free(&elsewhere); // ignored
     table.Free(nullptr);
-    EXPECT_EQ(0, elsewhere.m_NetworkSerialNumber);
+    EXPECT_EQ(0, elsewhere.serialNumber);
 }
 } // namespace

@@ -78,14 +78,14 @@ TEST_F(MapCycleTest, FramesAdvanceTimeByTheTick)
     Exec("map dm_quorvel");
     CGlobalVars &globals = server().engine().Globals();
     EXPECT_EQ(8, globals.maxClients);
-    EXPECT_FLOAT_EQ(0.015f, globals.interval_per_tick);
-    const int ticks = globals.tickcount;
+    EXPECT_FLOAT_EQ(0.015f, globals.tickInterval);
+    const int ticks = globals.tickCount;
     const float start = globals.curtime;
     Exec("run 1");
-    EXPECT_EQ(ticks + 67, globals.tickcount) << "1 s / 0.015 s, rounded";
+    EXPECT_EQ(ticks + 67, globals.tickCount) << "1 s / 0.015 s, rounded";
     EXPECT_NEAR(start + 67 * 0.015f, globals.curtime, 1e-4f);
     Exec("run 0");
-    EXPECT_EQ(ticks + 67, globals.tickcount);
+    EXPECT_EQ(ticks + 67, globals.tickCount);
     Exec("run 600");
     EXPECT_NEAR(start + (67 + 40000) * 0.015, globals.curtime, 1e-2) << "no drift over long runs";
 }
@@ -128,10 +128,10 @@ TEST_F(MapCycleTest, EdictsThroughTheEngine)
     ASSERT_NE(nullptr, edict);
     EXPECT_GT(engine->IndexOfEdict(edict), 8) << "above the client slots";
     EXPECT_EQ(count + 1, engine->GetEntityCount());
-    const int serial = edict->m_NetworkSerialNumber;
+    const int serial = edict->serialNumber;
     engine->RemoveEdict(edict);
     EXPECT_TRUE(edict->IsFree());
-    EXPECT_EQ(serial + 1, edict->m_NetworkSerialNumber);
+    EXPECT_EQ(serial + 1, edict->serialNumber);
     EXPECT_EQ(edict, engine->CreateEdict(-1)) << "the lowest free edict again";
     engine->RemoveEdict(edict);
 

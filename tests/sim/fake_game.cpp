@@ -55,14 +55,14 @@ PLATFORM_EXPORT void *CreateInterface(const char *name, int *returnCode)
     void *found = nullptr;
     if (!name)
         found = nullptr;
-    else if (strcmp(name, INTERFACEVERSION_SERVERGAMEDLL) == 0)
+    else if (strcmp(name, SERVER_GAME_DLL_INTERFACE_VERSION) == 0)
         found = static_cast<IServerGameDLL *>(&g_game);
-    else if (strcmp(name, INTERFACEVERSION_SERVERGAMECLIENTS) == 0)
+    else if (strcmp(name, SERVER_GAME_CLIENTS_INTERFACE_VERSION) == 0)
         found = static_cast<IServerGameClients *>(&g_game);
-    else if (strcmp(name, INTERFACEVERSION_PLAYERINFOMANAGER) == 0)
+    else if (strcmp(name, PLAYER_INFO_MANAGER_INTERFACE_VERSION) == 0)
         found = static_cast<IPlayerInfoManager *>(&g_game);
 #if !defined(FAKE_GAME_WITHOUT_ENTS)
-    else if (strcmp(name, INTERFACEVERSION_SERVERGAMEENTS) == 0)
+    else if (strcmp(name, SERVER_GAME_ENTS_INTERFACE_VERSION) == 0)
         found = static_cast<IServerGameEnts *>(&g_game);
 #endif
     else if (strcmp(name, SIM_GAME_INTERFACE_VERSION) == 0)

@@ -1,7 +1,7 @@
 // Ray traces through the world and its entities.
 #pragma once
 
-#define INTERFACEVERSION_ENGINETRACE_SERVER "EngineTraceServer003"
+#define ENGINE_TRACE_INTERFACE_VERSION "EngineTraceServer003"
 
 class IEngineTrace
 {

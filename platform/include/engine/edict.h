@@ -18,33 +18,30 @@ struct edict_t;
 class CBaseHandle
 {
 public:
-    enum
-    {
-        INDEX_BITS = 12,
-        INDEX_MASK = (1 << INDEX_BITS) - 1,
-    };
+    static constexpr int kIndexBits = 12;
+    static constexpr unsigned long kIndexMask = (1ul << kIndexBits) - 1;
 
-    CBaseHandle() : m_Index(0) {}
+    CBaseHandle() : value_(0) {}
     CBaseHandle(int entryIndex, int serialNumber)
-        : m_Index(static_cast<unsigned long>(entryIndex) | (static_cast<unsigned long>(serialNumber) << INDEX_BITS))
+        : value_(static_cast<unsigned long>(entryIndex) | (static_cast<unsigned long>(serialNumber) << kIndexBits))
     {
     }
 
-    int GetEntryIndex() const { return static_cast<int>(m_Index & INDEX_MASK); }
-    int GetSerialNumber() const { return static_cast<int>(m_Index >> INDEX_BITS); }
-    unsigned long ToInt() const { return m_Index; }
-    bool operator==(const CBaseHandle &other) const { return m_Index == other.m_Index; }
+    int Index() const { return static_cast<int>(value_ & kIndexMask); }
+    int Serial() const { return static_cast<int>(value_ >> kIndexBits); }
+    unsigned long Value() const { return value_; }
+    bool operator==(const CBaseHandle &other) const { return value_ == other.value_; }
 
 private:
-    unsigned long m_Index;
+    unsigned long value_;
 };
 
 class IHandleEntity
 {
 public:
     virtual ~IHandleEntity() {}
-    virtual void SetRefEHandle(const CBaseHandle &handle) = 0;
-    virtual const CBaseHandle &GetRefEHandle() const = 0;
+    virtual void SetRefHandle(const CBaseHandle &handle) = 0;
+    virtual const CBaseHandle &GetRefHandle() const = 0;
 };
 
 // What the engine knows of a server-side entity.
@@ -81,20 +78,20 @@ protected:
 
 struct edict_t
 {
-    int m_fStateFlags;
-    int m_NetworkSerialNumber; // bumped by the engine each time the edict is freed
-    IServerNetworkable *m_pNetworkable;
-    IServerUnknown *m_pUnk;
+    int stateFlags;
+    int serialNumber; // bumped by the engine each time the edict is freed
+    IServerNetworkable *networkable;
+    IServerUnknown *unknown;
 
-    bool IsFree() const { return (m_fStateFlags & FL_EDICT_FREE) != 0; }
-    IServerNetworkable *GetNetworkable() const { return m_pNetworkable; }
-    IServerUnknown *GetUnknown() const { return m_pUnk; }
+    bool IsFree() const { return (stateFlags & FL_EDICT_FREE) != 0; }
+    IServerNetworkable *GetNetworkable() const { return networkable; }
+    IServerUnknown *GetUnknown() const { return unknown; }
     // The networkable part's class name; empty when the edict carries no entity.
     const char *GetClassName() const
     {
-        if (!m_pUnk || !m_pNetworkable)
+        if (!unknown || !networkable)
             return "";
-        return m_pNetworkable->GetClassName();
+        return networkable->GetClassName();
     }
 };
 
@@ -102,11 +99,9 @@ struct edict_t
 class CGlobalVars
 {
 public:
-    float realtime;
-    int framecount;
-    float curtime;   // server time in seconds
-    float frametime; // length of the current frame
+    float curtime; // server time in seconds
     int maxClients;
-    int tickcount;
-    float interval_per_tick;
+    float frameTime; // length of the current frame
+    int tickCount;
+    float tickInterval;
 };

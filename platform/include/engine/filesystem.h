@@ -1,7 +1,7 @@
 // The engine's file system, rooted at the game directory.
 #pragma once
 
-#define FILESYSTEM_INTERFACE_VERSION "VFileSystem017"
+#define FILE_SYSTEM_INTERFACE_VERSION "VFileSystem017"
 
 typedef void *FileHandle_t;
 #define FILESYSTEM_INVALID_HANDLE (FileHandle_t)0

@@ -3,7 +3,7 @@
 
 class ConCommandBase;
 
-#define VENGINE_CVAR_INTERFACE_VERSION "VEngineCvar003"
+#define ENGINE_CVAR_INTERFACE_VERSION "VEngineCvar003"
 
 class ICvar
 {

@@ -1,7 +1,7 @@
 // Game events ("round_start", "round_end", ...), created by the game and fired through the engine.
 #pragma once
 
-#define INTERFACEVERSION_GAMEEVENTSMANAGER2 "GAMEEVENTSMANAGER002"
+#define GAME_EVENT_MANAGER_INTERFACE_VERSION "GAMEEVENTSMANAGER002"
 
 class IGameEvent
 {

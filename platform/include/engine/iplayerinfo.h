@@ -3,7 +3,7 @@
 
 struct edict_t;
 
-#define INTERFACEVERSION_PLAYERINFOMANAGER "PlayerInfoManager002"
+#define PLAYER_INFO_MANAGER_INTERFACE_VERSION "PlayerInfoManager002"
 
 class IPlayerInfo
 {

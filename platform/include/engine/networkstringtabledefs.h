@@ -1,7 +1,7 @@
 // Networked string tables ("downloadables", model precache, ...).
 #pragma once
 
-#define INTERFACENAME_NETWORKSTRINGTABLESERVER "VEngineServerStringTable001"
+#define STRING_TABLE_INTERFACE_VERSION "VEngineServerStringTable001"
 
 class INetworkStringTableContainer
 {

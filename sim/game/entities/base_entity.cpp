@@ -73,12 +73,12 @@ CBaseEntity::~CBaseEntity()
     delete m_pPhysicsObject;
 }
 
-void CBaseEntity::SetRefEHandle(const CBaseHandle &handle)
+void CBaseEntity::SetRefHandle(const CBaseHandle &handle)
 {
     m_handle = handle;
 }
 
-const CBaseHandle &CBaseEntity::GetRefEHandle() const
+const CBaseHandle &CBaseEntity::GetRefHandle() const
 {
     return m_handle;
 }

@@ -50,8 +50,8 @@ public:
     CBaseEntity();
     ~CBaseEntity() override; // 0, 1
 
-    void SetRefEHandle(const CBaseHandle &handle) override;   // 2
-    const CBaseHandle &GetRefEHandle() const override;        // 3
+    void SetRefHandle(const CBaseHandle &handle) override;   // 2
+    const CBaseHandle &GetRefHandle() const override;        // 3
     ICollideable *GetCollideable() override;                  // 4
     IServerNetworkable *GetNetworkable() override;            // 5
     CBaseEntity *GetBaseEntity() override;                    // 6

@@ -53,7 +53,7 @@ const EntityClass *FindClass(const char *name)
 CBaseEntity *CreateEntityOnEdict(const char *className, edict_t *edict)
 {
     const EntityClass *entry = FindClass(className);
-    if (!entry || !edict || !g_engine || edict->m_pUnk)
+    if (!entry || !edict || !g_engine || edict->unknown)
         return nullptr;
     const int index = g_engine->IndexOfEdict(edict);
     if (index < 0 || index >= MAX_EDICTS)

@@ -22,22 +22,22 @@ CBaseEntity *EntityAt(int index)
 
 CBaseEntity *EntityOfEdict(const edict_t *edict)
 {
-    if (!edict || !edict->m_pUnk)
+    if (!edict || !edict->unknown)
         return nullptr;
-    return edict->m_pUnk->GetBaseEntity();
+    return edict->unknown->GetBaseEntity();
 }
 
 CBaseEntity *EntityFromHandle(const CBaseHandle &handle)
 {
-    const int index = handle.GetEntryIndex();
+    const int index = handle.Index();
     CBaseEntity *entity = index ? EntityAt(index) : nullptr;
     return entity && entity->m_handle == handle ? entity : nullptr;
 }
 
 void AttachEntity(CBaseEntity *entity, edict_t *edict, int index)
 {
-    edict->m_pNetworkable = &entity->m_network;
-    edict->m_pUnk = entity;
+    edict->networkable = &entity->m_network;
+    edict->unknown = entity;
     entity->m_network.m_edict = edict;
     entity->m_handle = CBaseHandle(index, g_serials[index]);
     g_entities[index] = entity;
@@ -48,14 +48,14 @@ edict_t *DetachEntity(CBaseEntity *entity)
     edict_t *edict = entity->m_network.m_edict;
     if (!edict)
         return nullptr;
-    const int index = entity->m_handle.GetEntryIndex();
+    const int index = entity->m_handle.Index();
     if (g_entities[index] == entity)
         g_entities[index] = nullptr;
     g_serials[index] = (g_serials[index] + 1) & kSerialMask;
-    if (edict->m_pUnk == entity)
+    if (edict->unknown == entity)
     {
-        edict->m_pNetworkable = nullptr;
-        edict->m_pUnk = nullptr;
+        edict->networkable = nullptr;
+        edict->unknown = nullptr;
     }
     entity->m_network.m_edict = nullptr;
     return edict;

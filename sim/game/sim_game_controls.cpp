@@ -70,7 +70,7 @@ public:
             info->eyePosition = player->ComputeEyePosition();
             info->eyeAngles = player->m_eyeAngles;
         }
-        if (const CPhysicsProp *prop = ToPhysicsProp(entity))
+        if (const PhysicsProp *prop = ToPhysicsProp(entity))
         {
             info->physicsAttacker = prop->m_hPhysicsAttacker.Value();
             info->lastPhysicsInfluenceTime = prop->m_flLastPhysicsInfluenceTime;

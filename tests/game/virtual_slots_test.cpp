@@ -25,11 +25,11 @@ const struct
     const char *className;
     const char *mapName;
 } kDataDescMaps[] = {
-    {"worldspawn", "CWorld"},
+    {"worldspawn", "WorldEntity"},
     {"player", "CBasePlayer"},
-    {"prop_physics", "CPhysicsProp"},
-    {"prop_physics_override", "CPhysicsProp"},
-    {"prop_physics_multiplayer", "CPhysicsProp"},
+    {"prop_physics", "PhysicsProp"},
+    {"prop_physics_override", "PhysicsProp"},
+    {"prop_physics_multiplayer", "PhysicsProp"},
     {"prop_vehicle_driveable", "CPropVehicleDriveable"},
     {"weapon_crowbar", "CBaseCombatWeapon"},
     {"info_player_deathmatch", "CBaseEntity"},
@@ -62,7 +62,7 @@ TEST_F(VirtualSlotsTest, GetDataDescMapReturnsEachClassesOwnMap)
         ASSERT_GE(index, 0);
         datamap_t *map = CallSlot<datamap_t *>(Entity(index), kSlots.getDataDescMap);
         ASSERT_NE(map, nullptr);
-        EXPECT_STREQ(map->dataClassName, entry.mapName);
+        EXPECT_STREQ(map->className, entry.mapName);
         EXPECT_EQ(LastCall(index), "GetDataDescMap");
     }
 }

@@ -16,15 +16,13 @@ enum fieldtype_t
     FIELD_EMBEDDED = 10, // a member object described by its own map (`td`)
     FIELD_TIME,
     FIELD_MODELNAME,
-    FIELD_POINTER,
-    FIELD_TYPECOUNT
+    FIELD_POINTER
 };
 
+// Index into typedescription_t::fieldOffset; a field has this one kind of offset.
 enum
 {
-    TD_OFFSET_NORMAL = 0,
-    TD_OFFSET_PACKED = 1,
-    TD_OFFSET_COUNT
+    TD_OFFSET_NORMAL = 0
 };
 
 struct datamap_t;
@@ -33,16 +31,15 @@ struct typedescription_t
 {
     fieldtype_t fieldType;
     const char *fieldName;
-    int fieldOffset[TD_OFFSET_COUNT]; // bytes from the start of the described object
-    unsigned short fieldSize;         // element count
-    short flags;
-    datamap_t *td; // FIELD_EMBEDDED: the member's own map
+    int fieldOffset[TD_OFFSET_NORMAL + 1]; // bytes from the start of the described object
+    unsigned short elementCount;           // more than 1 for an array member
+    datamap_t *td;                         // FIELD_EMBEDDED: the member's own map
 };
 
 struct datamap_t
 {
     typedescription_t *dataDesc;
     int dataNumFields;
-    const char *dataClassName;
+    const char *className;
     datamap_t *baseMap; // the base class's map, or null
 };

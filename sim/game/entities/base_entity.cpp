@@ -38,7 +38,7 @@ typedescription_t s_fields[] = {
     DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_tint),
     DATA_FIELD(FIELD_POINTER, CBaseEntity, m_pPhysicsObject),
     DATA_FIELD(FIELD_EHANDLE, CBaseEntity, m_ownerHandle),
-    DATA_EMBEDDED(CBaseEntity, m_collision, CCollisionProperty),
+    DATA_EMBEDDED(CBaseEntity, m_collision, CollisionProperty),
 };
 
 const KeyField s_keys[] = {

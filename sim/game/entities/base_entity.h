@@ -127,7 +127,7 @@ public:
     CPhysicsObject *m_pPhysicsObject; // owned
     CBaseHandle m_ownerHandle;
     const KeyTable *m_pKeyTable; // the most derived class's keys
-    CCollisionProperty m_collision;
+    CollisionProperty m_collision;
     // State of the real game's entity that this one does not model. The two builds of the
     // game keep different amounts of it ahead of the network property, which is why the edict
     // pointer sits at a different offset in each.
@@ -136,6 +136,6 @@ public:
 #else
     unsigned char m_unmodelled[192];
 #endif
-    CServerNetworkProperty m_network;
+    NetworkProperty m_network;
     char m_lastCall[32];
 };

@@ -6,28 +6,28 @@
 namespace
 {
 typedescription_t s_fields[] = {
-    DATA_FIELD(FIELD_VECTOR, CCollisionProperty, m_mins),
-    DATA_FIELD(FIELD_VECTOR, CCollisionProperty, m_maxs),
-    DATA_FIELD(FIELD_SHORT, CCollisionProperty, m_usSolidFlags),
-    DATA_FIELD(FIELD_CHARACTER, CCollisionProperty, m_nSolidType),
-    DATA_FIELD(FIELD_CHARACTER, CCollisionProperty, m_boundsKind),
-    DATA_FIELD(FIELD_FLOAT, CCollisionProperty, m_radius),
+    DATA_FIELD(FIELD_VECTOR, CollisionProperty, m_mins),
+    DATA_FIELD(FIELD_VECTOR, CollisionProperty, m_maxs),
+    DATA_FIELD(FIELD_SHORT, CollisionProperty, m_usSolidFlags),
+    DATA_FIELD(FIELD_CHARACTER, CollisionProperty, m_nSolidType),
+    DATA_FIELD(FIELD_CHARACTER, CollisionProperty, m_boundsKind),
+    DATA_FIELD(FIELD_FLOAT, CollisionProperty, m_radius),
 };
 } // namespace
 
-datamap_t CCollisionProperty::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CCollisionProperty", nullptr};
+datamap_t CollisionProperty::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CollisionProperty", nullptr};
 
-CCollisionProperty::CCollisionProperty(CBaseEntity *outer)
+CollisionProperty::CollisionProperty(CBaseEntity *outer)
     : m_entity(outer), m_usSolidFlags(0), m_nSolidType(SOLID_NONE), m_boundsKind(0), m_radius(0.0f)
 {
 }
 
-const Vector &CCollisionProperty::GetCollisionOrigin() const
+const Vector &CollisionProperty::GetCollisionOrigin() const
 {
     return m_entity->m_origin;
 }
 
-const QAngle &CCollisionProperty::GetCollisionAngles() const
+const QAngle &CollisionProperty::GetCollisionAngles() const
 {
     return m_entity->m_angles;
 }

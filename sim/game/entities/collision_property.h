@@ -7,23 +7,24 @@
 
 class CBaseEntity;
 
+// The solid types the plug-in sets keep their given values; the others are the game's own.
 enum SolidType_t
 {
     SOLID_NONE = 0,
-    SOLID_BSP = 1,
+    SOLID_WORLD_GEOMETRY = 1,
     SOLID_BBOX = 2,
     SOLID_VPHYSICS = 6,
 };
 
 enum SolidFlags_t
 {
-    FSOLID_NOT_SOLID = 0x0004,
+    SOLID_FLAG_CARRIED = 0x0001, // a weapon in someone's hands: nothing collides with it
 };
 
-class CCollisionProperty : public ICollideable
+class CollisionProperty : public ICollideable
 {
 public:
-    explicit CCollisionProperty(CBaseEntity *outer);
+    explicit CollisionProperty(CBaseEntity *outer);
 
     const Vector &GetCollisionOrigin() const override;
     const QAngle &GetCollisionAngles() const override;

@@ -53,7 +53,7 @@ void CBaseCombatCharacter::Weapon_Drop(CBaseCombatWeapon *weapon, const Vector *
 
     weapon->m_origin = ComputeEyePosition();
     weapon->m_collision.m_nSolidType = SOLID_BBOX;
-    weapon->m_collision.m_usSolidFlags &= ~FSOLID_NOT_SOLID;
+    weapon->m_collision.m_usSolidFlags &= ~SOLID_FLAG_CARRIED;
     weapon->m_MoveType = MOVETYPE_VPHYSICS;
     Vector throwVelocity;
     if (velocity)
@@ -95,7 +95,7 @@ bool CBaseCombatCharacter::Weapon_Equip(CBaseCombatWeapon *weapon)
         weapon->m_ownerHandle = m_handle;
         // Carried: not solid, moved with its carrier.
         weapon->m_collision.m_nSolidType = SOLID_NONE;
-        weapon->m_collision.m_usSolidFlags |= FSOLID_NOT_SOLID;
+        weapon->m_collision.m_usSolidFlags |= SOLID_FLAG_CARRIED;
         weapon->m_MoveType = MOVETYPE_NONE;
         weapon->m_origin = m_origin;
         if (!EntityFromHandle(m_hActiveWeapon))

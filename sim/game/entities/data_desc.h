@@ -11,20 +11,20 @@
 
 #define DATA_ARRAY(type, Class, member, count)                                                    \
     {                                                                                             \
-        type, #member, {static_cast<int>(offsetof(Class, member)), 0}, count, 0, nullptr           \
+        type, #member, {static_cast<int>(offsetof(Class, member))}, count, nullptr           \
     }
 
 // A member object whose own map describes its fields.
 #define DATA_EMBEDDED(Class, member, MemberClass)                                                 \
     {                                                                                             \
-        FIELD_EMBEDDED, #member, {static_cast<int>(offsetof(Class, member)), 0}, 1, 0,             \
+        FIELD_EMBEDDED, #member, {static_cast<int>(offsetof(Class, member))}, 1,             \
             &MemberClass::s_DataMap                                                               \
     }
 
 // An entry that describes no data; readers skip it.
 #define DATA_PLACEHOLDER(name)                                                                    \
     {                                                                                             \
-        FIELD_VOID, name, {0, 0}, 0, 0, nullptr                                                   \
+        FIELD_VOID, name, {0}, 0, nullptr                                                   \
     }
 
 #define DATA_FIELD_COUNT(fields) static_cast<int>(sizeof(fields) / sizeof((fields)[0]))

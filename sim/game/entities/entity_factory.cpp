@@ -25,11 +25,11 @@ struct EntityClass
 };
 
 const EntityClass kClasses[] = {
-    {"worldspawn", Create<CWorld>},
+    {"worldspawn", Create<WorldEntity>},
     {"player", Create<CBasePlayer>},
-    {"prop_physics", Create<CPhysicsProp>},
-    {"prop_physics_override", Create<CPhysicsProp>},
-    {"prop_physics_multiplayer", Create<CPhysicsProp>},
+    {"prop_physics", Create<PhysicsProp>},
+    {"prop_physics_override", Create<PhysicsProp>},
+    {"prop_physics_multiplayer", Create<PhysicsProp>},
     {"prop_vehicle_driveable", Create<CPropVehicleDriveable>},
     {"weapon_physcannon", Create<CBaseCombatWeapon>},
     {"weapon_crowbar", Create<CBaseCombatWeapon>},

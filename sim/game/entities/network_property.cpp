@@ -2,17 +2,17 @@
 
 #include "entities/base_entity.h"
 
-IHandleEntity *CServerNetworkProperty::GetEntityHandle()
+IHandleEntity *NetworkProperty::GetEntityHandle()
 {
     return m_entity;
 }
 
-edict_t *CServerNetworkProperty::GetEdict() const
+edict_t *NetworkProperty::GetEdict() const
 {
     return m_edict;
 }
 
-const char *CServerNetworkProperty::GetClassName() const
+const char *NetworkProperty::GetClassName() const
 {
     return m_entity->m_entityClass ? m_entity->m_entityClass : "";
 }

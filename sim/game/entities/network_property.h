@@ -6,10 +6,10 @@
 
 class CBaseEntity;
 
-class CServerNetworkProperty : public IServerNetworkable
+class NetworkProperty : public IServerNetworkable
 {
 public:
-    explicit CServerNetworkProperty(CBaseEntity *entity)
+    explicit NetworkProperty(CBaseEntity *entity)
         : m_entity(entity), m_netClass(nullptr), m_edict(nullptr)
     {
     }

@@ -8,43 +8,43 @@
 namespace
 {
 typedescription_t s_fields[] = {
-    DATA_FIELD(FIELD_EHANDLE, CPhysicsProp, m_hPhysicsAttacker),
-    DATA_FIELD(FIELD_TIME, CPhysicsProp, m_flLastPhysicsInfluenceTime),
-    DATA_FIELD(FIELD_FLOAT, CPhysicsProp, m_impactEnergyScale),
-    DATA_FIELD(FIELD_FLOAT, CPhysicsProp, m_massFactor),
+    DATA_FIELD(FIELD_EHANDLE, PhysicsProp, m_hPhysicsAttacker),
+    DATA_FIELD(FIELD_TIME, PhysicsProp, m_flLastPhysicsInfluenceTime),
+    DATA_FIELD(FIELD_FLOAT, PhysicsProp, m_impactEnergyScale),
+    DATA_FIELD(FIELD_FLOAT, PhysicsProp, m_massFactor),
 };
 
 const KeyField s_keys[] = {
-    {"physdamagescale", KEY_FLOAT, offsetof(CPhysicsProp, m_impactEnergyScale)},
-    {"massScale", KEY_FLOAT, offsetof(CPhysicsProp, m_massFactor)},
+    {"physdamagescale", KEY_FLOAT, offsetof(PhysicsProp, m_impactEnergyScale)},
+    {"massScale", KEY_FLOAT, offsetof(PhysicsProp, m_massFactor)},
 };
 } // namespace
 
-datamap_t CPhysicsProp::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CPhysicsProp", &CBaseEntity::s_DataMap};
-const KeyTable CPhysicsProp::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBaseEntity::s_KeyTable};
+datamap_t PhysicsProp::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "PhysicsProp", &CBaseEntity::s_DataMap};
+const KeyTable PhysicsProp::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBaseEntity::s_KeyTable};
 
-CPhysicsProp::CPhysicsProp() : m_flLastPhysicsInfluenceTime(0.0f), m_impactEnergyScale(1.0f), m_massFactor(0.0f)
+PhysicsProp::PhysicsProp() : m_flLastPhysicsInfluenceTime(0.0f), m_impactEnergyScale(1.0f), m_massFactor(0.0f)
 {
     m_pKeyTable = &s_KeyTable;
 }
 
-CPhysicsProp *ToPhysicsProp(CBaseEntity *entity)
+PhysicsProp *ToPhysicsProp(CBaseEntity *entity)
 {
-    return dynamic_cast<CPhysicsProp *>(entity);
+    return dynamic_cast<PhysicsProp *>(entity);
 }
 
-float CPhysicsProp::Mass() const
+float PhysicsProp::Mass() const
 {
     return m_massFactor > 0.0f ? kMass * m_massFactor : kMass;
 }
 
-datamap_t *CPhysicsProp::GetDataDescMap()
+datamap_t *PhysicsProp::GetDataDescMap()
 {
     NoteCall("GetDataDescMap");
     return &s_DataMap;
 }
 
-void CPhysicsProp::Spawn()
+void PhysicsProp::Spawn()
 {
     NoteCall("Spawn");
     m_MoveType = MOVETYPE_VPHYSICS;
@@ -54,7 +54,7 @@ void CPhysicsProp::Spawn()
     InitPhysicsObject(Mass());
 }
 
-bool CPhysicsProp::CreateVPhysics()
+bool PhysicsProp::CreateVPhysics()
 {
     NoteCall("CreateVPhysics");
     InitPhysicsObject(Mass());

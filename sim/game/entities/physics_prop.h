@@ -4,12 +4,12 @@
 
 #include "entities/base_entity.h"
 
-class CPhysicsProp : public CBaseEntity
+class PhysicsProp : public CBaseEntity
 {
 public:
     static constexpr float kMass = 50.0f;
 
-    CPhysicsProp();
+    PhysicsProp();
 
     datamap_t *GetDataDescMap() override;
     void Spawn() override;
@@ -30,4 +30,4 @@ private:
 };
 
 // Null for an entity that is no physics prop.
-CPhysicsProp *ToPhysicsProp(CBaseEntity *entity);
+PhysicsProp *ToPhysicsProp(CBaseEntity *entity);

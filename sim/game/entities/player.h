@@ -32,7 +32,7 @@ public:
     int m_deaths;
     char m_playerName[MAX_PLAYER_NAME_LENGTH];
     bool m_connected;
-    CPlayerInfo m_info;
+    PlayerInfo m_info;
 };
 
 // Null for an entity that is no player.

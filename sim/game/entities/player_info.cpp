@@ -3,27 +3,27 @@
 #include "engine_interfaces.h"
 #include "entities/player.h"
 
-const char *CPlayerInfo::GetName()
+const char *PlayerInfo::GetName()
 {
     return m_player->m_playerName;
 }
 
-int CPlayerInfo::GetUserID()
+int PlayerInfo::GetUserID()
 {
     return g_engine->GetPlayerUserId(m_player->m_network.m_edict);
 }
 
-const char *CPlayerInfo::GetNetworkIDString()
+const char *PlayerInfo::GetNetworkIDString()
 {
     return g_engine->GetPlayerNetworkIDString(m_player->m_network.m_edict);
 }
 
-int CPlayerInfo::GetTeamIndex()
+int PlayerInfo::GetTeamIndex()
 {
     return m_player->m_team;
 }
 
-bool CPlayerInfo::IsConnected()
+bool PlayerInfo::IsConnected()
 {
     return m_player->m_connected;
 }

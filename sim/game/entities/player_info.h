@@ -5,10 +5,10 @@
 
 class CBasePlayer;
 
-class CPlayerInfo : public IPlayerInfo
+class PlayerInfo : public IPlayerInfo
 {
 public:
-    explicit CPlayerInfo(CBasePlayer *outer) : m_player(outer) {}
+    explicit PlayerInfo(CBasePlayer *outer) : m_player(outer) {}
 
     const char *GetName() override;
     // The engine's, for the player's edict.

@@ -7,11 +7,11 @@
 namespace
 {
 typedescription_t s_physicsFields[] = {
-    DATA_FIELD(FIELD_CLASSPTR, CVehiclePhysics, m_vehicle),
-    DATA_FIELD(FIELD_FLOAT, CVehiclePhysics, m_topSpeed),
-    DATA_FIELD(FIELD_FLOAT, CVehiclePhysics, m_throttle),
-    DATA_FIELD(FIELD_INTEGER, CVehiclePhysics, m_speed),
-    DATA_FIELD(FIELD_BOOLEAN, CVehiclePhysics, m_engineOn),
+    DATA_FIELD(FIELD_CLASSPTR, VehiclePhysics, m_vehicle),
+    DATA_FIELD(FIELD_FLOAT, VehiclePhysics, m_topSpeed),
+    DATA_FIELD(FIELD_FLOAT, VehiclePhysics, m_throttle),
+    DATA_FIELD(FIELD_INTEGER, VehiclePhysics, m_speed),
+    DATA_FIELD(FIELD_BOOLEAN, VehiclePhysics, m_engineOn),
 };
 
 typedescription_t s_fields[] = {
@@ -22,7 +22,7 @@ typedescription_t s_fields[] = {
     DATA_FIELD(FIELD_FLOAT, CPropVehicleDriveable, m_actionScale),
     DATA_FIELD(FIELD_FLOAT, CPropVehicleDriveable, m_fadeScale),
     DATA_FIELD(FIELD_FLOAT, CPropVehicleDriveable, m_fadeStart),
-    DATA_EMBEDDED(CPropVehicleDriveable, m_VehiclePhysics, CVehiclePhysics),
+    DATA_EMBEDDED(CPropVehicleDriveable, m_VehiclePhysics, VehiclePhysics),
 };
 
 const KeyField s_keys[] = {
@@ -35,7 +35,7 @@ const KeyField s_keys[] = {
 };
 } // namespace
 
-datamap_t CVehiclePhysics::s_DataMap = {s_physicsFields, DATA_FIELD_COUNT(s_physicsFields), "CVehiclePhysics",
+datamap_t VehiclePhysics::s_DataMap = {s_physicsFields, DATA_FIELD_COUNT(s_physicsFields), "VehiclePhysics",
                                         nullptr};
 datamap_t CPropVehicleDriveable::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CPropVehicleDriveable",
                                               &CBaseEntity::s_DataMap};

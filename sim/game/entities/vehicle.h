@@ -5,10 +5,10 @@
 #include "entities/base_entity.h"
 
 // No virtual methods: its first member is the first thing in it.
-class CVehiclePhysics
+class VehiclePhysics
 {
 public:
-    CVehiclePhysics() : m_vehicle(nullptr), m_topSpeed(0.0f), m_throttle(0.0f), m_speed(0), m_engineOn(false) {}
+    VehiclePhysics() : m_vehicle(nullptr), m_topSpeed(0.0f), m_throttle(0.0f), m_speed(0), m_engineOn(false) {}
 
     CBaseEntity *m_vehicle; // the vehicle
     float m_topSpeed;
@@ -43,7 +43,7 @@ public:
     float m_actionScale;
     float m_fadeScale;
     float m_fadeStart;
-    CVehiclePhysics m_VehiclePhysics;
+    VehiclePhysics m_VehiclePhysics;
 };
 
 // Null for an entity that is no vehicle.

@@ -3,10 +3,10 @@
 
 #include "entities/base_entity.h"
 
-class CWorld : public CBaseEntity
+class WorldEntity : public CBaseEntity
 {
 public:
-    CWorld();
+    WorldEntity();
 
     datamap_t *GetDataDescMap() override;
     void Spawn() override;

@@ -6,9 +6,14 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 
-# A Wine prefix of the build's own, made once before tests run in parallel.
+# A Wine prefix of the build's own, made and settled before tests start Wine in parallel
+# (programs racing to create a prefix fail).
 export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all
-[ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1 || true
+if [ ! -d "$WINEPREFIX" ]; then
+    mkdir -p build
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+fi
 
 jobs=$(nproc)
 status=0

@@ -11,8 +11,8 @@ scripts/setup.sh
 export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all
 if [ ! -d "$WINEPREFIX" ]; then
     mkdir -p build
-    wineboot --init >/dev/null 2>&1
-    wineserver --wait
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver --wait || true
 fi
 
 jobs=$(nproc)

@@ -7,9 +7,10 @@
 
 namespace
 {
-unsigned int LowBits(int count)
+// A buffer's size in bits, as an int: anything larger than that holds is cut to what fits.
+int BitsFor(const void *data, int bytes)
 {
-    return count >= 32 ? 0xFFFFFFFFu : ((1u << count) - 1u);
+    return (data && bytes > 0) ? (bytes > 0x0FFFFFFF ? 0x0FFFFFFF * 8 : bytes * 8) : 0;
 }
 } // namespace
 
@@ -23,8 +24,7 @@ bf_write::bf_write(void *data, int bytes) : bf_write()
 void bf_write::StartWriting(void *data, int bytes)
 {
     data_ = static_cast<unsigned char *>(data);
-    // Sized in bits as an int: anything larger than that holds is cut to what fits.
-    bitCount_ = (data && bytes > 0) ? (bytes > 0x0FFFFFFF ? 0x0FFFFFFF * 8 : bytes * 8) : 0;
+    bitCount_ = BitsFor(data, bytes);
     bitPos_ = 0;
     overflowed_ = false;
 }
@@ -80,7 +80,7 @@ bf_read::bf_read(const void *data, int bytes, int bits) : bf_read()
 void bf_read::StartReading(const void *data, int bytes, int bits)
 {
     data_ = static_cast<const unsigned char *>(data);
-    const int available = (data && bytes > 0) ? (bytes > 0x0FFFFFFF ? 0x0FFFFFFF * 8 : bytes * 8) : 0;
+    const int available = BitsFor(data, bytes);
     // A bit count beyond the bytes given would read past them.
     bitCount_ = (bits < 0 || bits > available) ? available : bits;
     bitPos_ = 0;
@@ -104,7 +104,7 @@ unsigned int bf_read::ReadBits(int numBits)
             value |= 1u << i;
     }
     bitPos_ += numBits;
-    return value & LowBits(numBits);
+    return value;
 }
 
 int bf_read::ReadByte()

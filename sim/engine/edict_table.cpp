@@ -4,12 +4,6 @@
 
 namespace sim
 {
-namespace
-{
-// A handle keeps 20 bits of serial number above the 12 bits of index.
-const int kSerialMask = (1 << 20) - 1;
-} // namespace
-
 EdictTable::EdictTable()
 {
     for (edict_t &edict : edicts_)
@@ -57,7 +51,7 @@ void EdictTable::Free(edict_t *edict)
         return;
     Detach(edict);
     edict->stateFlags = FL_EDICT_FREE;
-    edict->serialNumber = (edict->serialNumber + 1) & kSerialMask;
+    edict->serialNumber = (edict->serialNumber + 1) & CBaseHandle::kSerialMask;
 }
 
 void EdictTable::Detach(edict_t *edict)

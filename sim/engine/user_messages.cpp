@@ -107,7 +107,7 @@ void UserMessages::Deliver(const SentMessage &message)
         bf_read reader(message.payload.data(), static_cast<int>(message.payload.size()));
         reader.ReadByte();
         char text[kMaxPayload + 1];
-        if (!reader.ReadString(text, sizeof(text)) || reader.IsOverflowed())
+        if (!reader.ReadString(text, sizeof(text)))
         {
             output_.Print(Format("%s: malformed %s message", client->name.c_str(), decoder->messageName).c_str());
             continue;

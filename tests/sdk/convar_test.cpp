@@ -52,7 +52,7 @@ TEST(ConCommandListTest, NewestObjectHeadsTheListAndLeavesItWhenDestroyed)
     EXPECT_EQ((std::vector<std::string>{"second", "first"}), ListedNames());
 }
 
-TEST(ConCommandListTest, UnregisteredFlagKeepsAnObjectOffTheList)
+TEST(ConCommandListTest, UnlistedFlagKeepsAnObjectOffTheList)
 {
     ConCommand hidden("hidden", CountDispatch, nullptr, FCVAR_UNLISTED);
     EXPECT_TRUE(ListedNames().empty());

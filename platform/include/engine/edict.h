@@ -20,6 +20,7 @@ class CBaseHandle
 public:
     static constexpr int kIndexBits = 12;
     static constexpr unsigned long kIndexMask = (1ul << kIndexBits) - 1;
+    static constexpr int kSerialMask = (1 << (32 - kIndexBits)) - 1; // the bits above the index
 
     CBaseHandle() : value_(0) {}
     CBaseHandle(int entryIndex, int serialNumber)

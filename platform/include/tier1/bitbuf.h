@@ -41,7 +41,6 @@ public:
     bool ReadString(char *str, int maxLength);
 
     int GetNumBitsLeft() const { return bitCount_ - bitPos_; }
-    int GetNumBytesLeft() const { return GetNumBitsLeft() >> 3; }
     bool IsOverflowed() const { return overflowed_; }
 
 private:

@@ -6,7 +6,6 @@
 class ConCommandBase;
 
 // Flag bits.
-#define FCVAR_NONE 0
 #define FCVAR_UNLISTED (1 << 0) // never linked into the list, never offered
 
 // Receives each console object when the module's objects are registered.

@@ -4,9 +4,6 @@
 
 namespace
 {
-// A handle holds 20 bits of serial number above the 12 bits of index.
-const int kSerialMask = (1 << 20) - 1;
-
 CBaseEntity *g_entities[MAX_EDICTS];
 // Per edict index, bumped each time an entity leaves it, so that the next entity there gets a
 // handle of its own even on an edict that never became free (a client's).
@@ -51,7 +48,7 @@ edict_t *DetachEntity(CBaseEntity *entity)
     const int index = entity->m_handle.Index();
     if (g_entities[index] == entity)
         g_entities[index] = nullptr;
-    g_serials[index] = (g_serials[index] + 1) & kSerialMask;
+    g_serials[index] = (g_serials[index] + 1) & CBaseHandle::kSerialMask;
     if (edict->unknown == entity)
     {
         edict->networkable = nullptr;

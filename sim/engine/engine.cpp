@@ -10,12 +10,6 @@ namespace sim
 namespace
 {
 Engine *g_activeEngine = nullptr;
-
-#if defined(_WIN32)
-const char *const kGameLibrary = "bin\\server.dll";
-#else
-const char *const kGameLibrary = "bin/server_i486.so";
-#endif
 } // namespace
 
 Engine::Engine(ConsoleOutput &output)
@@ -119,7 +113,7 @@ void Engine::KeepRecords(bool keep)
 
 bool Engine::LoadGameLibrary()
 {
-    gameLibraryPath_ = JoinPath(gameDir_, kGameLibrary);
+    gameLibraryPath_ = JoinPath(JoinPath(gameDir_, "bin"), kGameLibraryFile);
     if (!gameLibrary_.Open(gameLibraryPath_))
     {
         output_.Print(Format("Could not load the game library: %s", gameLibrary_.Error().c_str()).c_str());

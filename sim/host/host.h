@@ -110,6 +110,8 @@ private:
     bool MetaUnload(const CommandArgs &args);
 
     static Host *ActiveHost();
+    // What the host's own factories answer: `factory` of the environment, less what is withheld.
+    static void *AskFactory(CreateInterfaceFn HostEnvironment::*factory, const char *name, int *returnCode);
     static void *EngineFactoryWrapper(const char *name, int *returnCode);
     static void *ServerFactoryWrapper(const char *name, int *returnCode);
 

@@ -23,26 +23,25 @@ void *Host::MetaFactory(const char *name, int *ret, PluginId *id)
     return found;
 }
 
-void *Host::EngineFactoryWrapper(const char *name, int *returnCode)
+void *Host::AskFactory(CreateInterfaceFn HostEnvironment::*factory, const char *name, int *returnCode)
 {
     Host *host = ActiveHost();
     void *found = nullptr;
-    if (host && host->environment_.engineFactory && !IsWithheld(host->withheld_, name))
-        found = host->environment_.engineFactory(name, nullptr);
+    if (host && host->environment_.*factory && !IsWithheld(host->withheld_, name))
+        found = (host->environment_.*factory)(name, nullptr);
     if (returnCode)
         *returnCode = found ? IFACE_OK : IFACE_FAILED;
     return found;
 }
 
+void *Host::EngineFactoryWrapper(const char *name, int *returnCode)
+{
+    return AskFactory(&HostEnvironment::engineFactory, name, returnCode);
+}
+
 void *Host::ServerFactoryWrapper(const char *name, int *returnCode)
 {
-    Host *host = ActiveHost();
-    void *found = nullptr;
-    if (host && host->environment_.serverFactory && !IsWithheld(host->withheld_, name))
-        found = host->environment_.serverFactory(name, nullptr);
-    if (returnCode)
-        *returnCode = found ? IFACE_OK : IFACE_FAILED;
-    return found;
+    return AskFactory(&HostEnvironment::serverFactory, name, returnCode);
 }
 
 CreateInterfaceFn Host::engineFactory(bool syn)

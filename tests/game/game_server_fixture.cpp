@@ -1,5 +1,7 @@
 #include "game_server_fixture.h"
 
+#include "engine/paths.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -8,11 +10,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-#if defined(_WIN32)
-const char *const kGameLibrary = "server.dll";
-#else
-const char *const kGameLibrary = "server_i486.so";
-#endif
 
 // The props stand on the floor so that frames leave them where they are.
 const char *const kTestMapEntities = R"({
@@ -68,7 +65,7 @@ void GameServerTest::SetUpTestSuite()
     const fs::path dir = fs::temp_directory_path() / ("quorvel-game-test-" + std::to_string(stamp));
     fs::create_directories(dir / "bin");
     fs::create_directories(dir / "maps");
-    fs::copy_file(fs::path(sim::DefaultGameDir()) / "bin" / kGameLibrary, dir / "bin" / kGameLibrary);
+    fs::copy_file(fs::path(sim::DefaultGameDir()) / "bin" / sim::kGameLibraryFile, dir / "bin" / sim::kGameLibraryFile);
     s_gameDir = dir.string();
     WriteMap(kTestMap, kTestMapEntities);
 }

@@ -14,11 +14,10 @@ using ::testing::ElementsAre;
 
 namespace
 {
+const std::string kGameLibrary = std::string("bin/") + sim::kGameLibraryFile;
 #if defined(_WIN32)
-const char *const kGameLibrary = "bin/server.dll";
 const char *const kLibrarySuffix = ".dll";
 #else
-const char *const kGameLibrary = "bin/server_i486.so";
 const char *const kLibrarySuffix = ".so";
 #endif
 

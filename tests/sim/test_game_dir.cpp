@@ -20,11 +20,7 @@
 
 namespace
 {
-#if defined(_WIN32)
-const char *const kGameLibrary = "bin/server.dll";
-#else
-const char *const kGameLibrary = "bin/server_i486.so";
-#endif
+const std::string kGameLibrary = std::string("bin/") + sim::kGameLibraryFile;
 
 void MakeDirectory(const std::string &path)
 {

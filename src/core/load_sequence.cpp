@@ -1,6 +1,7 @@
 // Load and Unload: the interfaces the plug-in needs, its hooks and its console objects.
 #include "core/hook_table.h"
 #include "core/quorvel_plugin.h"
+#include "services/plugin_services.h"
 #include "tier1/strtools.h"
 
 #include <limits.h>
@@ -63,6 +64,17 @@ const char *ObtainInterfaces(QuorvelPlugin &plugin, ISmmAPI *ismm)
     }
     return nullptr;
 }
+
+// What the rooms below the plug-in object use, once the plug-in has it all.
+void ShareServices(const QuorvelPlugin &plugin, ISmmAPI *ismm)
+{
+    g_Services.engine = plugin.engine;
+    g_Services.globals = plugin.globals;
+    g_Services.playerInfoManager = plugin.playerInfoManager;
+    g_Services.engineTrace = plugin.engineTrace;
+    g_Services.serverGameDll = plugin.serverGameDll;
+    g_Services.host = ismm;
+}
 } // namespace
 
 bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late)
@@ -80,6 +92,7 @@ bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxleng
         return false;
     }
     globals = ismm->pGlobals();
+    ShareServices(*this, ismm);
     PlaceHooks();
     ConCommandBaseMgr::OneTimeInit(this);
     return true;

@@ -2,7 +2,7 @@
 // reads about the plug-in.
 #include "core/quorvel_plugin.h"
 #include "core/version.h"
-#include "messaging/user_messages.h"
+#include "messaging/message_ids.h"
 
 #include <string.h>
 

@@ -1,5 +1,6 @@
 // The plug-in object: the one QuorvelPlugin instance through which the host drives the
-// plug-in and through which every other part reaches the engine and the game.
+// plug-in. It holds every interface the load sequence obtains; the rooms below it reach the
+// ones they use through services/plugin_services.h instead.
 // Threading: everything runs on the server's main thread.
 #pragma once
 

@@ -1,11 +1,11 @@
 // From edicts to entities and back, and entity handles.
 #include <string.h>
 
-#include "core/quorvel_plugin.h"
 #include "engine/edict.h"
 #include "engine/eiface.h"
 #include "gameaccess/entity_layout.h"
 #include "gameaccess/vfuncs.h"
+#include "services/plugin_services.h"
 
 CBaseEntity *VFuncs::EntityOfEdict(edict_t *edict)
 {
@@ -35,7 +35,7 @@ CBaseEntity *VFuncs::EntityOfHandle(uint32_t handle)
     const int index = static_cast<int>(handle & CBaseHandle::kIndexMask);
     if (index == 0)
         return nullptr;
-    edict_t *edict = g_QuorvelPlugin.engine->PEntityOfEntIndex(index);
+    edict_t *edict = g_Services.engine->PEntityOfEntIndex(index);
     if (!edict || edict->IsFree())
         return nullptr;
     return EntityOfEdict(edict);

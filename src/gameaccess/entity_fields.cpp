@@ -1,9 +1,10 @@
 // Entity fields read and written at the offsets the game's data description maps give.
 #include <string.h>
 
-#include "core/quorvel_plugin.h"
 #include "engine/edict.h"
 #include "gameaccess/vfuncs.h"
+#include "metamod/ISmmPlugin.h"
+#include "services/plugin_services.h"
 #include "tier1/strtools.h"
 
 namespace
@@ -166,7 +167,7 @@ void VFuncs::SetWeaponViewModelIndex(CBaseEntity *weapon, int modelIndex)
     char line[255];
     V_snprintf(line, sizeof line, "[DEBUG] m_nViewModelIndex Offset = %d | m_iWorldModelIndex Offset = %d\n",
                viewModelIndexField.offset, worldModelIndexField.offset);
-    g_SMAPI->ConPrintf("%s", line);
+    g_Services.host->ConPrintf("%s", line);
     if (viewModelIndexField.offset != 0)
         Store(weapon, viewModelIndexField.offset, static_cast<int32_t>(modelIndex));
     if (worldModelIndexField.offset != 0)

@@ -2,7 +2,7 @@
 // ends it there.
 #include "grab/grab_commands.h"
 
-#include "core/access_letters.h"
+#include "config/access_letters.h"
 #include "core/command_guard.h"
 
 void Cmd_PGrab()

@@ -1,8 +1,10 @@
 // Hint-box and chat texts sent to one player or to every player.
-#include "core/quorvel_plugin.h"
+#include "messaging/player_messages.h"
+
 #include "engine/eiface.h"
+#include "messaging/message_ids.h"
 #include "messaging/recipient_filter.h"
-#include "messaging/user_messages.h"
+#include "services/plugin_services.h"
 #include "tier1/bitbuf.h"
 
 namespace
@@ -27,44 +29,44 @@ typedef void (*PayloadWriter)(bf_write &message, const char *text);
 
 // Begun and ended even for an empty filter. Not sent at all under an id the game did not
 // give: the engine would take it for another message, or for none.
-void Send(IVEngineServer *engine, MRecipientFilter &filter, int messageId, PayloadWriter write, const char *text)
+void Send(MRecipientFilter &filter, int messageId, PayloadWriter write, const char *text)
 {
     if (messageId <= 0)
         return;
-    bf_write *message = engine->UserMessageBegin(&filter, messageId);
+    bf_write *message = g_Services.engine->UserMessageBegin(&filter, messageId);
     if (!message)
         return;
     write(*message, text);
-    engine->MessageEnd();
+    g_Services.engine->MessageEnd();
 }
 } // namespace
 
-void QuorvelPlugin::ClientSendHintMessage(edict_t *player, const char *text)
+void SendHintMessage(edict_t *player, const char *text)
 {
     MRecipientFilter filter;
-    filter.AddPlayerByIndex(engine, playerInfoManager, engine->IndexOfEdict(player));
-    Send(engine, filter, g_HintMsg, WriteHint, text);
+    filter.AddPlayerByIndex(g_Services.engine, g_Services.playerInfoManager, g_Services.engine->IndexOfEdict(player));
+    Send(filter, g_HintMsg, WriteHint, text);
 }
 
 #if !defined(_WIN32)
-void QuorvelPlugin::ClientSendChatMessage(edict_t *player, const char *text)
+void SendChatMessage(edict_t *player, const char *text)
 {
     MRecipientFilter filter;
-    filter.AddPlayerByIndex(engine, playerInfoManager, engine->IndexOfEdict(player));
-    Send(engine, filter, g_TextMsg, WriteChat, text);
+    filter.AddPlayerByIndex(g_Services.engine, g_Services.playerInfoManager, g_Services.engine->IndexOfEdict(player));
+    Send(filter, g_TextMsg, WriteChat, text);
 }
 
-void QuorvelPlugin::ClientSendAllChatMessage(const char *text)
+void SendAllChatMessage(const char *text)
 {
     MRecipientFilter filter;
-    filter.AddAllPlayers(engine, playerInfoManager, globals->maxClients);
-    Send(engine, filter, g_TextMsg, WriteChat, text);
+    filter.AddAllPlayers(g_Services.engine, g_Services.playerInfoManager, g_Services.globals->maxClients);
+    Send(filter, g_TextMsg, WriteChat, text);
 }
 
-void QuorvelPlugin::ClientSendAllHintMessage(const char *text)
+void SendAllHintMessage(const char *text)
 {
     MRecipientFilter filter;
-    filter.AddAllPlayers(engine, playerInfoManager, globals->maxClients);
-    Send(engine, filter, g_HintMsg, WriteHint, text);
+    filter.AddAllPlayers(g_Services.engine, g_Services.playerInfoManager, g_Services.globals->maxClients);
+    Send(filter, g_HintMsg, WriteHint, text);
 }
 #endif

@@ -1,16 +1,17 @@
-// From the engine's user id of a player to the player's client index.
-#include "core/quorvel_plugin.h"
+#include "messaging/user_id_lookup.h"
+
 #include "engine/eiface.h"
+#include "services/plugin_services.h"
 
 #if !defined(_WIN32)
-int QuorvelPlugin::GetIndexFromID(int userId)
+int ClientIndexOfUserId(int userId)
 {
-    for (int clientIndex = 1; clientIndex <= globals->maxClients; ++clientIndex)
+    for (int clientIndex = 1; clientIndex <= g_Services.globals->maxClients; ++clientIndex)
     {
-        edict_t *edict = engine->PEntityOfEntIndex(clientIndex);
+        edict_t *edict = g_Services.engine->PEntityOfEntIndex(clientIndex);
         if (!edict || edict->IsFree())
             continue;
-        if (engine->GetPlayerUserId(edict) == userId)
+        if (g_Services.engine->GetPlayerUserId(edict) == userId)
             return clientIndex;
     }
     return 0;

@@ -2,7 +2,7 @@
 // invalid issuer ends it there.
 #include "spawn/entity_commands.h"
 
-#include "core/access_letters.h"
+#include "config/access_letters.h"
 #include "core/command_guard.h"
 
 void Cmd_GrabDelete()

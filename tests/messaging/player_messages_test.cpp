@@ -1,7 +1,7 @@
 // The senders as the simulated clients receive them: the message recorded by the engine, its
 // payload bytes, and the line each recipient's client shows.
 #include "core/quorvel_plugin.h"
-#include "messaging/user_messages.h"
+#include "messaging/message_ids.h"
 #include "messaging_fixture.h"
 
 namespace

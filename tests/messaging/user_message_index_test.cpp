@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/quorvel_plugin.h"
-#include "messaging/user_messages.h"
+#include "messaging/message_ids.h"
 #include "messaging_fixture.h"
 
 namespace

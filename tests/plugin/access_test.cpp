@@ -3,7 +3,7 @@
 // server belongs to the one suite AccessTest: the linked plug-in offers its commands to the
 // first server of the program only, and a suite starts a server of its own.
 #include "core/quorvel_plugin.h"
-#include "core/user_table.h"
+#include "config/user_table.h"
 #include "support/linked_plugin_fixture.h"
 #include "tier1/strtools.h"
 

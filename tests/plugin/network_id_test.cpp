@@ -1,4 +1,4 @@
-#include "core/network_id.h"
+#include "config/network_id.h"
 
 #include <gtest/gtest.h>
 

@@ -16,3 +16,7 @@ struct UserEntry
 extern UserEntry users[MAX_USERS + 1];
 // Filled entries, 0 to MAX_USERS.
 extern int usercount;
+
+// The entry that applies to `networkId`, or null. Every entry naming the ID is tried before
+// any asterisk entry, wherever the asterisk entry stands.
+const UserEntry *FindUserEntry(const char *networkId);

@@ -13,3 +13,7 @@ enum AccessLetter
     ACCESS_DELETE = 1 << 6,       // g
     ACCESS_TELEPORT = 1 << 7,     // h
 };
+
+// The bits of a text of letters: a to z in either case; every other character is ignored.
+// Null reads as the empty text.
+int ParseAccessLetters(const char *letters);

@@ -1,10 +1,10 @@
 // Looking up the game's user-message ids by name.
-#include "messaging/user_messages.h"
+#include "messaging/message_ids.h"
 
 #include <string.h>
 
-#include "core/quorvel_plugin.h"
 #include "engine/eiface.h"
+#include "services/plugin_services.h"
 
 int g_TextMsg = 0;
 int g_HintMsg = 0;
@@ -17,7 +17,7 @@ const int kFirstMessageId = 1;
 const int kLastMessageId = 26;
 } // namespace
 
-int QuorvelPlugin::UserMessageIndex(const char *messageName)
+int FindUserMessageId(const char *messageName)
 {
     char name[128] = "";
     int size = 0;
@@ -25,7 +25,7 @@ int QuorvelPlugin::UserMessageIndex(const char *messageName)
     {
         // The answer's flag is not needed: an id without a message leaves no matching name.
         // The terminator keeps the comparison inside the buffer whatever the game wrote.
-        serverGameDll->GetUserMessageInfo(id, name, sizeof name, size);
+        g_Services.serverGameDll->GetUserMessageInfo(id, name, sizeof name, size);
         name[sizeof name - 1] = '\0';
         if (strcmp(messageName, name) == 0)
             return id;

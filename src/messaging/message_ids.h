@@ -4,3 +4,6 @@
 
 extern int g_TextMsg; // "TextMsg": chat lines
 extern int g_HintMsg; // "HintText": the hint box
+
+// The id under which the game registered `messageName` (exact case), or -1.
+int FindUserMessageId(const char *messageName);

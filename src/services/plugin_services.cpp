@@ -1,0 +1,3 @@
+#include "services/plugin_services.h"
+
+PluginServices g_Services;

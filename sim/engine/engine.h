@@ -17,6 +17,7 @@
 #include "engine/eiface.h"
 #include "engine/engine_server.h"
 #include "engine/engine_services.h"
+#include "engine/engine_trace.h"
 #include "engine/file_system.h"
 #include "engine/game_events.h"
 #include "engine/iplayerinfo.h"

@@ -3,15 +3,10 @@
 #pragma once
 
 #include "engine/IEngineSound.h"
-#include "engine/IEngineTrace.h"
 #include "engine/networkstringtabledefs.h"
 
 namespace sim
 {
-class EngineTrace final : public IEngineTrace
-{
-};
-
 class StringTables final : public INetworkStringTableContainer
 {
 };

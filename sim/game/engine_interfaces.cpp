@@ -2,6 +2,7 @@
 
 IVEngineServer *g_engine = nullptr;
 IGameEventManager2 *g_gameEvents = nullptr;
+IEngineTrace *g_engineTrace = nullptr;
 CGlobalVars *g_globals = nullptr;
 
 bool ConnectEngineInterfaces(CreateInterfaceFn engineFactory, CGlobalVars *globals)
@@ -10,13 +11,15 @@ bool ConnectEngineInterfaces(CreateInterfaceFn engineFactory, CGlobalVars *globa
         return false;
     g_engine = static_cast<IVEngineServer *>(engineFactory(ENGINE_SERVER_INTERFACE_VERSION, nullptr));
     g_gameEvents = static_cast<IGameEventManager2 *>(engineFactory(GAME_EVENT_MANAGER_INTERFACE_VERSION, nullptr));
+    g_engineTrace = static_cast<IEngineTrace *>(engineFactory(ENGINE_TRACE_INTERFACE_VERSION, nullptr));
     g_globals = globals;
-    return g_engine != nullptr;
+    return g_engine && g_engineTrace;
 }
 
 void DisconnectEngineInterfaces()
 {
     g_engine = nullptr;
     g_gameEvents = nullptr;
+    g_engineTrace = nullptr;
     g_globals = nullptr;
 }

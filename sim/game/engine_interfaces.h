@@ -2,6 +2,7 @@
 // DLLInit. Null until then.
 #pragma once
 
+#include "engine/IEngineTrace.h"
 #include "engine/edict.h"
 #include "engine/eiface.h"
 #include "engine/igameevents.h"
@@ -9,6 +10,7 @@
 
 extern IVEngineServer *g_engine;
 extern IGameEventManager2 *g_gameEvents; // may stay null: events are then not fired
+extern IEngineTrace *g_engineTrace; // what moving bodies collide with
 extern CGlobalVars *g_globals;
 
 // False when the engine lacks what the game cannot run without.

@@ -1,5 +1,7 @@
 #include "physics_step.h"
 
+#include "engine/IEngineTrace.h"
+#include "engine_interfaces.h"
 #include "entities/base_entity.h"
 #include "entities/combat_character.h"
 #include "entities/entity_list.h"
@@ -7,14 +9,33 @@
 
 namespace
 {
+// How often one step lets a body glance off a surface and go on along it.
+const int kMaxGlances = 3;
+
+// Moves the entity by `velocity` for `seconds` through the world's geometry: a body that
+// meets a floor or a wall stops there and keeps only the part of its velocity along it.
 void Integrate(CBaseEntity *entity, Vector &velocity, float seconds)
 {
-    entity->m_origin += velocity * seconds;
-    if (entity->m_origin.z < 0.0f)
+    CTraceFilterWorldOnly worldOnly;
+    float left = seconds;
+    for (int glance = 0; glance < kMaxGlances && left > 0.0f; ++glance)
     {
-        entity->m_origin.z = 0.0f;
-        if (velocity.z < 0.0f)
-            velocity.z = 0.0f;
+        const Vector target = entity->m_origin + velocity * left;
+        Ray_t ray;
+        ray.Init(entity->m_origin, target);
+        CGameTrace trace;
+        g_engineTrace->TraceRay(ray, CONTENTS_SOLID, &worldOnly, &trace);
+        // A body stuck inside a solid is let out rather than held there.
+        if (trace.startsolid || trace.fraction >= 1.0f)
+        {
+            entity->m_origin = target;
+            break;
+        }
+        entity->m_origin = trace.endpos;
+        left *= 1.0f - trace.fraction;
+        const float into = velocity.Dot(trace.normal);
+        if (into < 0.0f)
+            velocity -= trace.normal * into;
     }
     entity->m_velocity = velocity;
 }
@@ -47,7 +68,7 @@ void StepMover(CBaseEntity *entity, float seconds)
 
 void RunPhysicsStep(float seconds)
 {
-    if (seconds <= 0.0f)
+    if (seconds <= 0.0f || !g_engineTrace)
         return;
     for (int i = 0; i < MAX_EDICTS; ++i)
     {

@@ -3,7 +3,8 @@
 //   enabled, drag when enabled, its velocity integrated into its origin;
 // - an entity without one moves only with MOVETYPE_GROUNDED (players): by its velocity, falling
 //   by the entity's gravity factor; any other move type stays put;
-// - a floor at z = 0 stops anything falling through it;
+// - the world's floor and walls (traced through the engine) stop what moves into them, and a
+//   body keeps the part of its velocity along the surface it met;
 // - carried weapons go where their carriers went.
 #pragma once
 

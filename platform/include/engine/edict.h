@@ -72,6 +72,11 @@ class ICollideable
 public:
     virtual const Vector &GetCollisionOrigin() const = 0;
     virtual const QAngle &GetCollisionAngles() const = 0;
+    // The box traces meet, as corners relative to the origin, in world axes.
+    virtual const Vector &BoxMins() const = 0;
+    virtual const Vector &BoxMaxs() const = 0;
+    // CONTENTS_ bits (IEngineTrace.h); CONTENTS_EMPTY for what traces pass through.
+    virtual int GetContents() const = 0;
 
 protected:
     ~ICollideable() {}

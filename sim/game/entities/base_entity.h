@@ -132,9 +132,9 @@ public:
     // game keep different amounts of it ahead of the network property, which is why the edict
     // pointer sits at a different offset in each.
 #if defined(_WIN32)
-    unsigned char m_unmodelled[172];
+    unsigned char m_unmodelled[168];
 #else
-    unsigned char m_unmodelled[192];
+    unsigned char m_unmodelled[188];
 #endif
     NetworkProperty m_network;
     char m_lastCall[32];

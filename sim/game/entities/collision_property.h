@@ -2,6 +2,7 @@
 // own: the offsets in that map count from the start of this member.
 #pragma once
 
+#include "engine/IEngineTrace.h"
 #include "engine/edict.h"
 #include "game/datamap.h"
 
@@ -28,6 +29,11 @@ public:
 
     const Vector &GetCollisionOrigin() const override;
     const QAngle &GetCollisionAngles() const override;
+    const Vector &BoxMins() const override;
+    const Vector &BoxMaxs() const override;
+    // m_contents while the entity is solid; nothing for a non-solid or carried one, nor for
+    // the world, whose geometry the engine traces itself.
+    int GetContents() const override;
 
     CBaseEntity *m_entity;
     Vector m_mins;
@@ -36,6 +42,7 @@ public:
     unsigned char m_nSolidType;
     unsigned char m_boundsKind;
     float m_radius;
+    int m_contents; // CONTENTS_SOLID unless the class says otherwise
 
     static datamap_t s_DataMap;
 };

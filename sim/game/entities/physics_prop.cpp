@@ -3,6 +3,7 @@
 #include <stddef.h>
 
 #include "entities/data_desc.h"
+#include "entities/model_bounds.h"
 #include "entities/physics_object.h"
 
 namespace
@@ -49,8 +50,7 @@ void PhysicsProp::Spawn()
     NoteCall("Spawn");
     m_MoveType = MOVETYPE_VPHYSICS;
     m_collision.m_nSolidType = SOLID_VPHYSICS;
-    m_collision.m_mins = Vector(-16, -16, 0);
-    m_collision.m_maxs = Vector(16, 16, 48);
+    ModelBounds(m_ModelName, m_collision.m_mins, m_collision.m_maxs);
     InitPhysicsObject(Mass());
 }
 

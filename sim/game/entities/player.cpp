@@ -60,6 +60,7 @@ void CBasePlayer::Spawn()
     m_collision.m_nSolidType = SOLID_BBOX;
     m_collision.m_mins = Vector(-16, -16, 0);
     m_collision.m_maxs = Vector(16, 16, 72);
+    m_collision.m_contents = CONTENTS_MONSTER;
 
     Vector origin;
     QAngle angles;

@@ -42,6 +42,8 @@ class ISimGame
 public:
     // Moves a player and turns its view; false when the edict holds no player.
     virtual bool PlacePlayer(edict_t *player, const Vector &origin, const QAngle &eyeAngles) = 0;
+    // Moves a player to another team; false when the edict holds no player.
+    virtual bool SetTeam(edict_t *player, int team) = 0;
     // The game creates the named event and fires it through the engine's event manager.
     virtual void FireGameEvent(const char *name) = 0;
     // False when the edict carries no entity.

@@ -35,6 +35,15 @@ public:
         return true;
     }
 
+    bool SetTeam(edict_t *edict, int team) override
+    {
+        CBasePlayer *player = ToBasePlayer(EntityOfEdict(edict));
+        if (!player)
+            return false;
+        player->m_team = team;
+        return true;
+    }
+
     void FireGameEvent(const char *name) override
     {
         if (!g_gameEvents || !name)

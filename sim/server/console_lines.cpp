@@ -30,6 +30,7 @@ const Server::LineCommand Server::kLineCommands[] = {
     {"disconnect", 2, 2, "disconnect NAME", &Server::Disconnect},
     {"as", 3, -1, "as NAME LINE", &Server::As},
     {"pos", 5, 7, "pos NAME X Y Z [PITCH YAW]", &Server::Pos},
+    {"team", 3, 3, "team NAME N", &Server::Team},
     {"run", 2, 2, "run SECONDS", &Server::Run},
     {"event", 2, 2, "event NAME", &Server::Event},
     {"ents", 1, 2, "ents [CLASS]", &Server::Ents},
@@ -148,6 +149,23 @@ bool Server::Pos(const CommandArgs &args)
     return false;
 }
 
+bool Server::Team(const CommandArgs &args)
+{
+    const int index = ClientOf(args.Argv(1));
+    if (!index)
+        return false;
+    int team = 0;
+    if (!ParseInt(args.Argv(2), team))
+    {
+        output_.Print(Format("team: \"%s\" is not a number", args.Argv(2)).c_str());
+        return false;
+    }
+    if (engine_.Game()->SetTeam(engine_.Edict(index), team))
+        return true;
+    output_.Print(Format("team: %s has no player in the game", args.Argv(1)).c_str());
+    return false;
+}
+
 bool Server::Run(const CommandArgs &args)
 {
     float seconds = 0.0f;
@@ -196,12 +214,18 @@ bool Server::Ents(const CommandArgs &args)
         info.modelName[sizeof(info.modelName) - 1] = '\0';
         if (filter && !EqualsNoCase(filter, info.className))
             continue;
-        std::string line = Format("%4d %s %s origin (%.1f %.1f %.1f) velocity (%.1f %.1f %.1f)", index,
-                                  info.className, info.modelName[0] ? info.modelName : "-", info.origin.x,
-                                  info.origin.y, info.origin.z, info.velocity.x, info.velocity.y, info.velocity.z);
+        std::string line =
+            Format("%4d %s %s origin (%.1f %.1f %.1f) angles (%.1f %.1f %.1f) velocity (%.1f %.1f %.1f)", index,
+                   info.className, info.modelName[0] ? info.modelName : "-", info.origin.x, info.origin.y,
+                   info.origin.z, info.angles.x, info.angles.y, info.angles.z, info.velocity.x, info.velocity.y,
+                   info.velocity.z);
         if (info.hasPhysics)
             line += Format(" physics gravity %s drag %s motion %s mass %.1f", info.physicsGravity ? "on" : "off",
                            info.physicsDrag ? "on" : "off", info.physicsMotion ? "on" : "off", info.physicsMass);
+        else
+            line += Format(" gravity %g", info.gravity);
+        if (const int attacker = static_cast<int>(info.physicsAttacker & CBaseHandle::kIndexMask))
+            line += Format(" attacker %d", attacker);
         output_.Print(line.c_str());
         ++listed;
     }

@@ -87,6 +87,24 @@ TEST_F(PhysicsTest, AFrozenPropStaysWhereItIs)
     EXPECT_NEAR(Describe(prop).origin.z, HeightAfterFalling(50, 10), 1e-3) << "from rest";
 }
 
+TEST_F(PhysicsTest, APropThatMeetsAWallStopsThereAndSlidesAlongIt)
+{
+    physics->EnableGravity(false);
+    PlaceProp(Vector(1000, 0, 50), Vector(1000, 300, 0));
+    Exec("run 0.15");
+    SimEntityInfo info = Describe(prop);
+    EXPECT_EQ(info.origin.x, 1024.0f) << "the wall's face";
+    EXPECT_NEAR(info.origin.y, 45.0f, 1e-3);
+    EXPECT_EQ(info.velocity, Vector(0, 300, 0));
+
+    physics->EnableGravity(true);
+    PlaceProp(Vector(0, 0, 10), Vector(0, -5000, 0));
+    Exec("run 1");
+    info = Describe(prop);
+    EXPECT_EQ(info.origin, Vector(0, -1024, 0)) << "in the corner of the floor and the -y wall";
+    EXPECT_EQ(info.velocity, Vector());
+}
+
 TEST_F(PhysicsTest, APlayerFallsByItsGravityFactor)
 {
     const int alice = ConnectPlayer("alice");
@@ -103,6 +121,10 @@ TEST_F(PhysicsTest, APlayerFallsByItsGravityFactor)
     Teleport(Entity(alice), nullptr, nullptr, &velocity);
     Exec("run 0.15");
     EXPECT_NEAR(Describe(alice).origin.y, 30.0f, 1e-3);
+
+    Exec("run 10");
+    EXPECT_EQ(Describe(alice).origin.y, 1024.0f) << "walked into the wall";
+    EXPECT_EQ(Describe(alice).velocity.y, 0.0f);
 }
 
 TEST_F(PhysicsTest, CarriedWeaponsGoWithTheirCarrier)

@@ -104,6 +104,9 @@ TEST_F(ConsoleTest, BadLinesGetOneLineErrors)
         {"pos alice 1 two 3", "pos: \"two\" is not a number"},
         {"pos alice 1 2 nan", "pos: \"nan\" is not a number"},
         {"pos nobody 1 2 3", "No client named \"nobody\""},
+        {"team alice", "Usage: team NAME N"},
+        {"team alice red", "team: \"red\" is not a number"},
+        {"team nobody 2", "No client named \"nobody\""},
         {"run", "Usage: run SECONDS"},
         {"run soon", "run: SECONDS is a number from 0 to 3600"},
         {"run -1", "run: SECONDS is a number from 0 to 3600"},
@@ -192,14 +195,28 @@ TEST_F(ConsoleTest, PosPlacesThePlayer)
     EXPECT_EQ(QAngle(15.0f, 90.0f, 0.0f), info.eyeAngles) << "without angles the view stays";
 }
 
+TEST_F(ConsoleTest, TeamMovesThePlayer)
+{
+    EXPECT_THAT(Exec("team alice 3"), IsEmpty());
+    IPlayerInfo *info = server().engine().PlayerInfoManager()->GetPlayerInfo(server().engine().Edict(1));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(3, info->GetTeamIndex());
+}
+
 TEST_F(ConsoleTest, EntsListsWhatTheGameHas)
 {
-    const std::vector<std::string> lines = Exec("ents prop_physics");
+    std::vector<std::string> lines = Exec("ents prop_physics");
     ASSERT_FALSE(lines.empty());
-    EXPECT_THAT(lines[0], HasSubstr(" prop_physics models/props_c17/oildrum001.mdl origin (128.0 0.0 24.0)"));
-    EXPECT_THAT(lines[0], HasSubstr("physics gravity on"));
+    EXPECT_THAT(lines[0], HasSubstr(" prop_physics models/props_c17/oildrum001.mdl origin (128.0 0.0 24.0) angles "
+                                    "(0.0 0.0 0.0) velocity (0.0 0.0 0.0) physics gravity on drag off motion on "
+                                    "mass 50.0"));
     EXPECT_EQ("2 entities", lines.back());
     EXPECT_THAT(Exec("ents no_such_class"), ElementsAre("0 entities"));
+
+    lines = Exec("ents player");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines[0], HasSubstr(" gravity 1"));
+    EXPECT_THAT(lines[0], Not(HasSubstr("attacker")));
 }
 
 TEST_F(ConsoleTest, QuitStopsTheServer)

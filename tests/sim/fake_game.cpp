@@ -43,6 +43,7 @@ public:
     IPlayerInfo *GetPlayerInfo(edict_t *) override { return nullptr; }
 
     bool PlacePlayer(edict_t *, const Vector &, const QAngle &) override { return false; }
+    bool SetTeam(edict_t *, int) override { return false; }
     void FireGameEvent(const char *) override {}
     bool DescribeEntity(edict_t *, SimEntityInfo *) override { return false; }
 };

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/text.h"
+#include "common/text.h"
 #include "simulator.h"
 
 namespace

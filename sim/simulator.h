@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "sim_engine/engine.h"
 #include "host/host.h"
 #include "interface.h"
 

@@ -6,7 +6,7 @@
 #include "entities/entity_list.h"
 #include "map_loader.h"
 #include "physics_step.h"
-#include "user_messages.h"
+#include "user_message_names.h"
 
 namespace
 {

@@ -2,11 +2,11 @@
 
 #include <string.h>
 
-#include "engine/console_output.h"
+#include "common/console_output.h"
 #include "engine/icvar.h"
-#include "engine/text.h"
+#include "common/text.h"
 #include "hook_core.h"
-#include "host/library.h"
+#include "common/library.h"
 #include "host/plugin_list.h"
 
 namespace sim

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/library.h"
+#include "common/library.h"
 #include "metamod/ISmmPlugin.h"
 
 class ICvar;

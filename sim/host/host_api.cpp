@@ -3,7 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "engine/console_output.h"
+#include "common/console_output.h"
 #include "engine/icvar.h"
 #include "hook_core.h"
 #include "host/host.h"

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "engine/text.h"
+#include "common/text.h"
 
 namespace sim
 {

@@ -1,9 +1,9 @@
 // The host's "meta" console line, for the server operator.
 #include <string.h>
 
-#include "engine/command_args.h"
-#include "engine/console_output.h"
-#include "engine/text.h"
+#include "common/command_args.h"
+#include "common/console_output.h"
+#include "common/text.h"
 #include "host/host.h"
 #include "host/plugin_list.h"
 

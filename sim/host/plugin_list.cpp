@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #endif
 
-#include "engine/paths.h"
-#include "engine/text.h"
+#include "common/paths.h"
+#include "common/text.h"
 
 namespace sim
 {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/text.h"
+#include "common/text.h"
 #include "simulator.h"
 
 namespace sim

@@ -1,6 +1,6 @@
 #include "simulator.h"
 
-#include "engine/paths.h"
+#include "common/paths.h"
 #include "host/plugin_list.h"
 
 namespace sim

@@ -1,6 +1,6 @@
 #include "game_server_fixture.h"
 
-#include "engine/paths.h"
+#include "common/paths.h"
 
 #include <chrono>
 #include <filesystem>

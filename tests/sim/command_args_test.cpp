@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/command_args.h"
+#include "common/command_args.h"
 
 namespace
 {

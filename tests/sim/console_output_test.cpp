@@ -1,7 +1,7 @@
 // Output forms: one line per print, a final line break dropped, an inner one shown as \n.
 #include <gtest/gtest.h>
 
-#include "engine/console_output.h"
+#include "common/console_output.h"
 
 namespace
 {

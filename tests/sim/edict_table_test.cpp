@@ -2,7 +2,7 @@
 // numbers, and pointers that are not edicts.
 #include <gtest/gtest.h>
 
-#include "engine/edict_table.h"
+#include "sim_engine/edict_table.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/filesystem.h"
-#include "engine/paths.h"
+#include "common/paths.h"
 #include "sim_fixture.h"
 #include "test_game_dir.h"
 #include "test_lines.h"

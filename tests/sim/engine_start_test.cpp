@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/paths.h"
-#include "host/library.h"
+#include "common/paths.h"
+#include "common/library.h"
 #include "simulator.h"
 #include "test_game_dir.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/icvar.h"
-#include "engine/paths.h"
+#include "common/paths.h"
 #include "hook_core.h"
 #include "sim_fixture.h"
 #include "test_game_dir.h"

@@ -1,7 +1,7 @@
 // The host's plug-in list entries: the "file" key and the platform suffix.
 #include <gtest/gtest.h>
 
-#include "engine/paths.h"
+#include "common/paths.h"
 #include "host/plugin_list.h"
 
 namespace

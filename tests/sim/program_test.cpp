@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/paths.h"
+#include "common/paths.h"
 #include "test_game_dir.h"
 
 #if !defined(_WIN32)

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/paths.h"
+#include "common/paths.h"
 #include "host/plugin_list.h"
 #include "simulator.h"
 

@@ -1,4 +1,4 @@
-#include "engine/game_events.h"
+#include "sim_engine/game_events.h"
 
 #include <string.h>
 

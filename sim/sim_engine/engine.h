@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "common/sim_game.h"
-#include "engine/clients.h"
-#include "engine/command_args.h"
-#include "engine/console_output.h"
-#include "engine/console_registry.h"
-#include "engine/edict_table.h"
+#include "sim_engine/clients.h"
+#include "common/command_args.h"
+#include "common/console_output.h"
+#include "sim_engine/console_registry.h"
+#include "sim_engine/edict_table.h"
 #include "engine/eiface.h"
-#include "engine/engine_server.h"
-#include "engine/engine_services.h"
-#include "engine/engine_trace.h"
-#include "engine/file_system.h"
-#include "engine/game_events.h"
+#include "sim_engine/engine_server.h"
+#include "sim_engine/engine_services.h"
+#include "sim_engine/game_file_system.h"
+#include "sim_engine/game_events.h"
+#include "sim_engine/engine_trace.h"
 #include "engine/iplayerinfo.h"
-#include "engine/user_messages.h"
-#include "host/library.h"
+#include "sim_engine/user_message_delivery.h"
+#include "common/library.h"
 #include "interface.h"
 
 namespace sim
@@ -111,7 +111,7 @@ private:
     ConsoleRegistry console_;
     GameFileSystem fileSystem_;
     GameEventManager events_;
-    UserMessages messages_;
+    UserMessageDelivery messages_;
     EngineTrace trace_;
     StringTables stringTables_;
     EngineSound sound_;

@@ -1,4 +1,4 @@
-#include "engine/world_geometry.h"
+#include "sim_engine/world_geometry.h"
 
 namespace sim
 {

@@ -1,4 +1,4 @@
-#include "engine/builtin_map.h"
+#include "sim_engine/builtin_map.h"
 
 namespace sim
 {

@@ -1,8 +1,8 @@
-#include "engine/engine_trace.h"
+#include "sim_engine/engine_trace.h"
 
-#include "engine/box_clip.h"
-#include "engine/edict_table.h"
-#include "engine/world_geometry.h"
+#include "sim_engine/box_clip.h"
+#include "sim_engine/edict_table.h"
+#include "sim_engine/world_geometry.h"
 
 namespace sim
 {

@@ -1,4 +1,4 @@
-#include "engine/edict_table.h"
+#include "sim_engine/edict_table.h"
 
 #include <stdint.h>
 

@@ -1,12 +1,12 @@
-#include "engine/user_messages.h"
+#include "sim_engine/user_message_delivery.h"
 
 #include <string.h>
 
-#include "engine/clients.h"
-#include "engine/console_output.h"
+#include "sim_engine/clients.h"
+#include "common/console_output.h"
 #include "engine/eiface.h"
 #include "engine/irecipientfilter.h"
-#include "engine/text.h"
+#include "common/text.h"
 
 namespace sim
 {
@@ -29,7 +29,7 @@ const Decoder kDecoders[] = {
 };
 } // namespace
 
-bf_write *UserMessages::Begin(IRecipientFilter *filter, int id)
+bf_write *UserMessageDelivery::Begin(IRecipientFilter *filter, int id)
 {
     if (open_)
         output_.Print(Format("UserMessageBegin: message %d was not ended; dropped it", id_).c_str());
@@ -49,7 +49,7 @@ bf_write *UserMessages::Begin(IRecipientFilter *filter, int id)
     return &writer_;
 }
 
-void UserMessages::End()
+void UserMessageDelivery::End()
 {
     if (!open_)
     {
@@ -90,7 +90,7 @@ void UserMessages::End()
         sent_.push_back(std::move(message));
 }
 
-void UserMessages::Deliver(const SentMessage &message)
+void UserMessageDelivery::Deliver(const SentMessage &message)
 {
     const Decoder *decoder = nullptr;
     for (const Decoder &candidate : kDecoders)

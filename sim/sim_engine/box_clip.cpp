@@ -1,4 +1,4 @@
-#include "engine/box_clip.h"
+#include "sim_engine/box_clip.h"
 
 namespace sim
 {

@@ -1,9 +1,9 @@
-#include "engine/engine.h"
+#include "sim_engine/engine.h"
 
 #include <string.h>
 
-#include "engine/paths.h"
-#include "engine/text.h"
+#include "common/paths.h"
+#include "common/text.h"
 
 namespace sim
 {

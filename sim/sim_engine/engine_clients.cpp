@@ -1,6 +1,6 @@
 // Clients joining and leaving, and the console lines they and the server operator type.
-#include "engine/engine.h"
-#include "engine/text.h"
+#include "sim_engine/engine.h"
+#include "common/text.h"
 #include "tier1/convar.h"
 
 namespace sim

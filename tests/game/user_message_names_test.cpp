@@ -5,9 +5,9 @@
 
 namespace
 {
-using UserMessagesTest = GameServerTest;
+using UserMessageNamesTest = GameServerTest;
 
-TEST_F(UserMessagesTest, NamesByIdAndTheIdsTheGameDoesNotHave)
+TEST_F(UserMessageNamesTest, NamesByIdAndTheIdsTheGameDoesNotHave)
 {
     const struct
     {
@@ -34,7 +34,7 @@ TEST_F(UserMessagesTest, NamesByIdAndTheIdsTheGameDoesNotHave)
     }
 }
 
-TEST_F(UserMessagesTest, NamesAreCutToTheBuffer)
+TEST_F(UserMessageNamesTest, NamesAreCutToTheBuffer)
 {
     char name[5] = "xxxx";
     int size = 0;
@@ -49,7 +49,7 @@ TEST_F(UserMessagesTest, NamesAreCutToTheBuffer)
     EXPECT_FALSE(engine().GameDll()->GetUserMessageInfo(99, nullptr, 64, size));
 }
 
-TEST_F(UserMessagesTest, TheGameDescribesItself)
+TEST_F(UserMessageNamesTest, TheGameDescribesItself)
 {
     EXPECT_STREQ(engine().GameDll()->GetGameDescription(), "Half-Life 2 Deathmatch");
 }

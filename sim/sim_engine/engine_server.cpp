@@ -1,10 +1,10 @@
-#include "engine/engine_server.h"
+#include "sim_engine/engine_server.h"
 
 #include <string.h>
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "sim_engine/engine.h"
 
 namespace sim
 {

@@ -1,4 +1,4 @@
-#include "engine/paths.h"
+#include "common/paths.h"
 
 #include <stdio.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "engine/clients.h"
+#include "sim_engine/clients.h"
 
 namespace sim
 {

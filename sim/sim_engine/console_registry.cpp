@@ -1,9 +1,9 @@
-#include "engine/console_registry.h"
+#include "sim_engine/console_registry.h"
 
 #include <algorithm>
 
 #include "tier1/convar.h"
-#include "engine/text.h"
+#include "common/text.h"
 
 namespace sim
 {

@@ -1,4 +1,4 @@
-#include "engine/console_output.h"
+#include "common/console_output.h"
 
 namespace sim
 {

@@ -1,4 +1,4 @@
-#include "engine/command_args.h"
+#include "common/command_args.h"
 
 namespace sim
 {

@@ -24,13 +24,13 @@ struct SentMessage
     std::vector<unsigned char> payload;
 };
 
-class UserMessages
+class UserMessageDelivery
 {
 public:
     // The engine's limit on one message's payload.
     static const int kMaxPayload = 255;
 
-    UserMessages(ClientList &clients, ConsoleOutput &output) : clients_(clients), output_(output) {}
+    UserMessageDelivery(ClientList &clients, ConsoleOutput &output) : clients_(clients), output_(output) {}
 
     void SetGame(IServerGameDLL *game) { game_ = game; }
 

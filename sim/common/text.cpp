@@ -1,4 +1,4 @@
-#include "engine/text.h"
+#include "common/text.h"
 
 #include <errno.h>
 #include <limits.h>

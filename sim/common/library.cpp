@@ -1,4 +1,4 @@
-#include "host/library.h"
+#include "common/library.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -6,7 +6,7 @@
 #include <dlfcn.h>
 #endif
 
-#include "engine/paths.h"
+#include "common/paths.h"
 
 namespace sim
 {

@@ -1,4 +1,4 @@
-#include "user_messages.h"
+#include "user_message_names.h"
 
 #include "tier1/strtools.h"
 

@@ -1,10 +1,10 @@
-#include "engine/file_system.h"
+#include "sim_engine/game_file_system.h"
 
 #include <string.h>
 
 #include <algorithm>
 
-#include "engine/paths.h"
+#include "common/paths.h"
 
 namespace sim
 {

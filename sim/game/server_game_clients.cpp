@@ -8,10 +8,6 @@
 
 namespace
 {
-// The 0-based slot of the client whose console command the engine runs next, -1 for the
-// server console; told by the engine before each command.
-int g_commandClient = -1;
-
 class CServerGameClients final : public IServerGameClients
 {
 public:
@@ -47,10 +43,8 @@ public:
         }
     }
 
-    void SetCommandClient(int index) override
-    {
-        g_commandClient = index;
-    }
+    // None of the game's own commands asks who typed it.
+    void SetCommandClient(int index) override {}
 };
 
 CServerGameClients g_serverGameClients;

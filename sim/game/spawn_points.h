@@ -4,5 +4,5 @@
 #include "mathlib/vector.h"
 
 // The spawn point of client `clientIndex`: the points taken in turn by client index, so
-// each slot always starts at the same place. False when the map has none.
+// each client index always starts at the same place. False when the map has none.
 bool FindSpawnPoint(int clientIndex, Vector *origin, QAngle *angles);

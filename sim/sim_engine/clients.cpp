@@ -2,39 +2,39 @@
 
 namespace sim
 {
-int ClientList::FreeSlot() const
+int ClientList::FreeIndex() const
 {
-    for (int slot = 1; slot <= maxClients_; ++slot)
-        if (!slots_[slot].connected)
-            return slot;
+    for (int index = 1; index <= maxClients_; ++index)
+        if (!clients_[index].connected)
+            return index;
     return 0;
 }
 
 int ClientList::Find(const std::string &name) const
 {
-    for (int slot = 1; slot <= maxClients_; ++slot)
-        if (slots_[slot].connected && slots_[slot].name == name)
-            return slot;
+    for (int index = 1; index <= maxClients_; ++index)
+        if (clients_[index].connected && clients_[index].name == name)
+            return index;
     return 0;
 }
 
-Client *ClientList::At(int slot)
+Client *ClientList::At(int index)
 {
-    if (slot < 1 || slot > maxClients_ || !slots_[slot].connected)
+    if (index < 1 || index > maxClients_ || !clients_[index].connected)
         return nullptr;
-    return &slots_[slot];
+    return &clients_[index];
 }
 
-const Client *ClientList::At(int slot) const
+const Client *ClientList::At(int index) const
 {
-    if (slot < 1 || slot > maxClients_ || !slots_[slot].connected)
+    if (index < 1 || index > maxClients_ || !clients_[index].connected)
         return nullptr;
-    return &slots_[slot];
+    return &clients_[index];
 }
 
-Client &ClientList::Add(int slot, const std::string &name, const std::string &networkId)
+Client &ClientList::Add(int index, const std::string &name, const std::string &networkId)
 {
-    Client &client = slots_[slot];
+    Client &client = clients_[index];
     client = Client();
     client.connected = true;
     client.name = name;
@@ -43,9 +43,9 @@ Client &ClientList::Add(int slot, const std::string &name, const std::string &ne
     return client;
 }
 
-void ClientList::Remove(int slot)
+void ClientList::Remove(int index)
 {
-    if (slot >= 1 && slot <= kMaxSlots)
-        slots_[slot] = Client();
+    if (index >= 1 && index <= kClientCapacity)
+        clients_[index] = Client();
 }
 } // namespace sim

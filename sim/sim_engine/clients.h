@@ -1,5 +1,5 @@
-// The client slots: who is connected in which slot, with what network ID and user id.
-// Slot k (1-based) is edict k. Cleared by Remove when the client leaves.
+// The connected clients: who is connected at which client index, with what network ID and
+// user id. Client index k (1-based) is edict k. Cleared by Remove when the client leaves.
 #pragma once
 
 #include <string>
@@ -17,25 +17,25 @@ struct Client
 class ClientList
 {
 public:
-    static const int kMaxSlots = 64;
+    static const int kClientCapacity = 64;
     static const int kMaxNameLength = 31;
 
     void SetMaxClients(int maxClients) { maxClients_ = maxClients; }
     int MaxClients() const { return maxClients_; }
 
-    // The lowest free slot, 0 when the server is full.
-    int FreeSlot() const;
-    // The connected client's slot by name, 0 when none.
+    // The lowest free index, 0 when the server is full.
+    int FreeIndex() const;
+    // The connected client's index by name, 0 when none.
     int Find(const std::string &name) const;
-    // Null for a slot out of range or not connected.
-    Client *At(int slot);
-    const Client *At(int slot) const;
+    // Null for an index out of range or not connected.
+    Client *At(int index);
+    const Client *At(int index) const;
 
-    Client &Add(int slot, const std::string &name, const std::string &networkId);
-    void Remove(int slot);
+    Client &Add(int index, const std::string &name, const std::string &networkId);
+    void Remove(int index);
 
 private:
-    Client slots_[kMaxSlots + 1];
+    Client clients_[kClientCapacity + 1];
     int maxClients_ = 0;
     int nextUserId_ = 2;
 };

@@ -30,7 +30,7 @@ namespace sim
 class Engine
 {
 public:
-    static const int kMaxPlayers = ClientList::kMaxSlots;
+    static const int kMaxPlayers = ClientList::kClientCapacity;
     static constexpr float kTickInterval = 0.015f;
     static const int kMaxMapFileBytes = 4 * 1024 * 1024;
 
@@ -54,7 +54,7 @@ public:
     bool MapRunning() const { return mapRunning_; }
     const std::string &MapName() const { return mapName_; }
 
-    // Clients. Connect returns the slot (1-based), or 0 with `error`.
+    // Clients. Connect returns the client index (1-based, its edict's index), or 0 with `error`.
     int Connect(const std::string &name, const std::string &networkId, std::string &error);
     bool Disconnect(const std::string &name);
     void DisconnectAll();
@@ -98,9 +98,9 @@ private:
 
     bool LoadGameLibrary();
     bool LoadMapEntities(const std::string &name, std::string &entities, std::string &error);
-    void PutInServer(int slot);
+    void PutInServer(int clientIndex);
     void FreeEntityEdicts();
-    int SlotOfEdict(const edict_t *edict) const;
+    int ClientIndexOfEdict(const edict_t *edict) const;
 
     static void *Factory(const char *name, int *returnCode);
 

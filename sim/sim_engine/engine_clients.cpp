@@ -37,45 +37,45 @@ int Engine::Connect(const std::string &name, const std::string &networkId, std::
         error = Format("connect: %s is already connected", name.c_str());
         return 0;
     }
-    const int slot = clients_.FreeSlot();
-    if (!slot)
+    const int clientIndex = clients_.FreeIndex();
+    if (!clientIndex)
     {
         error = Format("connect: the server is full (%d slots)", clients_.MaxClients());
         return 0;
     }
-    edict_t *edict = edicts_.Allocate(slot);
-    clients_.Add(slot, name, networkId);
+    edict_t *edict = edicts_.Allocate(clientIndex);
+    clients_.Add(clientIndex, name, networkId);
 
     char reject[128] = "";
     if (!gameClients_->ClientConnect(edict, name.c_str(), "127.0.0.1:27005", reject, sizeof(reject)))
     {
         reject[sizeof(reject) - 1] = '\0';
         error = Format("connect: the game rejected %s: %s", name.c_str(), reject);
-        clients_.Remove(slot);
+        clients_.Remove(clientIndex);
         edicts_.Free(edict);
         return 0;
     }
     if (mapRunning_)
-        PutInServer(slot);
-    return slot;
+        PutInServer(clientIndex);
+    return clientIndex;
 }
 
 bool Engine::Disconnect(const std::string &name)
 {
-    const int slot = clients_.Find(name);
-    if (!slot)
+    const int clientIndex = clients_.Find(name);
+    if (!clientIndex)
         return false;
-    edict_t *edict = edicts_.At(slot);
+    edict_t *edict = edicts_.At(clientIndex);
     gameClients_->ClientDisconnect(edict);
-    clients_.Remove(slot);
+    clients_.Remove(clientIndex);
     edicts_.Free(edict);
     return true;
 }
 
 void Engine::DisconnectAll()
 {
-    for (int slot = 1; slot <= clients_.MaxClients(); ++slot)
-        if (const Client *client = clients_.At(slot))
+    for (int clientIndex = 1; clientIndex <= clients_.MaxClients(); ++clientIndex)
+        if (const Client *client = clients_.At(clientIndex))
             Disconnect(std::string(client->name));
 }
 
@@ -84,7 +84,7 @@ int Engine::ClientIndex(const std::string &name) const
     return clients_.Find(name);
 }
 
-int Engine::SlotOfEdict(const edict_t *edict) const
+int Engine::ClientIndexOfEdict(const edict_t *edict) const
 {
     const int index = edicts_.IndexOf(edict);
     return clients_.At(index) ? index : 0;

@@ -72,9 +72,9 @@ bool Engine::StartMap(const std::string &name, std::string &error)
     gameDll_->ServerActivate(edicts_.Base(), edicts_.HighestInUse(), clients_.MaxClients());
     tablesLocked_ = true;
     mapRunning_ = true;
-    for (int slot = 1; slot <= clients_.MaxClients(); ++slot)
-        if (clients_.At(slot))
-            PutInServer(slot);
+    for (int clientIndex = 1; clientIndex <= clients_.MaxClients(); ++clientIndex)
+        if (clients_.At(clientIndex))
+            PutInServer(clientIndex);
     return true;
 }
 
@@ -87,20 +87,20 @@ void Engine::EndMap()
     FreeEntityEdicts();
 }
 
-// What the game left behind at level shutdown goes now; client slots keep their edicts.
+// What the game left behind at level shutdown goes now; connected clients keep their edicts.
 void Engine::FreeEntityEdicts()
 {
     edicts_.Free(edicts_.At(0));
     for (int i = clients_.MaxClients() + 1; i < MAX_EDICTS; ++i)
         edicts_.Free(edicts_.At(i));
-    for (int slot = 1; slot <= clients_.MaxClients(); ++slot)
-        if (clients_.At(slot))
-            EdictTable::Detach(edicts_.At(slot));
+    for (int clientIndex = 1; clientIndex <= clients_.MaxClients(); ++clientIndex)
+        if (clients_.At(clientIndex))
+            EdictTable::Detach(edicts_.At(clientIndex));
 }
 
-void Engine::PutInServer(int slot)
+void Engine::PutInServer(int clientIndex)
 {
-    gameClients_->ClientPutInServer(edicts_.At(slot), clients_.At(slot)->name.c_str());
+    gameClients_->ClientPutInServer(edicts_.At(clientIndex), clients_.At(clientIndex)->name.c_str());
 }
 
 void Engine::RunFrames(int count)

@@ -29,8 +29,8 @@ edict_t *EngineServer::CreateEdict(int forceEdictIndex)
 
 void EngineServer::RemoveEdict(edict_t *edict)
 {
-    // A connected client keeps its slot's edict; only its entity goes.
-    if (engine_.SlotOfEdict(edict))
+    // A connected client keeps its edict; only its entity goes.
+    if (engine_.ClientIndexOfEdict(edict))
         EdictTable::Detach(edict);
     else
         engine_.edicts_.Free(edict);
@@ -48,19 +48,19 @@ int EngineServer::GetEntityCount()
 
 const char *EngineServer::GetPlayerNetworkIDString(const edict_t *edict)
 {
-    const Client *client = engine_.clients_.At(engine_.SlotOfEdict(edict));
+    const Client *client = engine_.clients_.At(engine_.ClientIndexOfEdict(edict));
     return client ? client->networkId.c_str() : "";
 }
 
 int EngineServer::GetPlayerUserId(const edict_t *edict)
 {
-    const Client *client = engine_.clients_.At(engine_.SlotOfEdict(edict));
+    const Client *client = engine_.clients_.At(engine_.ClientIndexOfEdict(edict));
     return client ? client->userId : -1;
 }
 
 void EngineServer::ClientPrintf(edict_t *edict, const char *msg)
 {
-    const Client *client = engine_.clients_.At(engine_.SlotOfEdict(edict));
+    const Client *client = engine_.clients_.At(engine_.ClientIndexOfEdict(edict));
     if (client && msg)
         engine_.output_.ToClient("console", client->name, msg);
 }

@@ -1,4 +1,4 @@
-// Edict allocation: the world, the client slots, the lowest free edict above them, serial
+// Edict allocation: the world, the clients' edicts, the lowest free edict above them, serial
 // numbers, and pointers that are not edicts.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(EdictTable, AllocationAndFreeing)
 
     edict_t *first = table.Allocate(-1);
     edict_t *second = table.Allocate(-1);
-    EXPECT_EQ(5, table.IndexOf(first)) << "the first edict above the 4 client slots";
+    EXPECT_EQ(5, table.IndexOf(first)) << "the first edict above the 4 clients'";
     EXPECT_EQ(6, table.IndexOf(second));
     EXPECT_EQ(7, table.HighestInUse());
 

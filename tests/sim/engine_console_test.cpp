@@ -134,7 +134,7 @@ TEST_F(ConsoleTest, BadLinesGetOneLineErrors)
     EXPECT_TRUE(server().engine().MapRunning()) << "a failed map line leaves the map running";
 }
 
-TEST_F(ConsoleTest, FullServerAndSlots)
+TEST_F(ConsoleTest, FullServerAndClientIndices)
 {
     EXPECT_THAT(Exec("connect dave STEAM_0:1:4"), Not(Contains(HasSubstr("connect:"))));
     EXPECT_THAT(Exec("connect erin STEAM_0:1:5"), ElementsAre("connect: the server is full (4 slots)"));
@@ -143,7 +143,7 @@ TEST_F(ConsoleTest, FullServerAndSlots)
     EXPECT_EQ(0, server().engine().ClientIndex("erin"));
     Exec("disconnect bob");
     EXPECT_THAT(Exec("connect erin STEAM_0:1:5"), Not(Contains(HasSubstr("connect:"))));
-    EXPECT_EQ(2, server().engine().ClientIndex("erin")) << "the lowest free slot";
+    EXPECT_EQ(2, server().engine().ClientIndex("erin")) << "the lowest free client index";
 }
 
 TEST_F(ConsoleTest, ClientsAsTheEngineReportsThem)
@@ -153,7 +153,7 @@ TEST_F(ConsoleTest, ClientsAsTheEngineReportsThem)
     edict_t *robot = server().engine().Edict(3);
     EXPECT_STREQ("STEAM_0:1:1234", engine->GetPlayerNetworkIDString(alice));
     EXPECT_STREQ("BOT", engine->GetPlayerNetworkIDString(robot));
-    EXPECT_STREQ("", engine->GetPlayerNetworkIDString(server().engine().Edict(4))) << "an empty slot";
+    EXPECT_STREQ("", engine->GetPlayerNetworkIDString(server().engine().Edict(4))) << "no client there";
     EXPECT_STREQ("", engine->GetPlayerNetworkIDString(server().engine().Edict(20))) << "no client edict";
     const int aliceId = engine->GetPlayerUserId(alice);
     EXPECT_GT(engine->GetPlayerUserId(robot), aliceId);

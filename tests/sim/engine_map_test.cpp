@@ -126,7 +126,7 @@ TEST_F(MapCycleTest, EdictsThroughTheEngine)
     const int count = engine->GetEntityCount();
     edict_t *edict = engine->CreateEdict(-1);
     ASSERT_NE(nullptr, edict);
-    EXPECT_GT(engine->IndexOfEdict(edict), 8) << "above the client slots";
+    EXPECT_GT(engine->IndexOfEdict(edict), 8) << "above the clients' edicts";
     EXPECT_EQ(count + 1, engine->GetEntityCount());
     const int serial = edict->serialNumber;
     engine->RemoveEdict(edict);
@@ -135,7 +135,7 @@ TEST_F(MapCycleTest, EdictsThroughTheEngine)
     EXPECT_EQ(edict, engine->CreateEdict(-1)) << "the lowest free edict again";
     engine->RemoveEdict(edict);
 
-    // A connected client keeps its slot's edict; only the entity is taken off it.
+    // A connected client keeps its edict; only the entity is taken off it.
     edict_t *alice = server().engine().Edict(1);
     engine->RemoveEdict(alice);
     EXPECT_FALSE(alice->IsFree());

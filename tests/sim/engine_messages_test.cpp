@@ -26,9 +26,9 @@ public:
     bool IsReliable() const override { return false; }
     bool IsInitMessage() const override { return false; }
     int GetRecipientCount() const override { return static_cast<int>(recipients_.size()); }
-    int GetRecipientIndex(int slot) const override
+    int GetRecipientIndex(int position) const override
     {
-        return slot >= 0 && slot < GetRecipientCount() ? recipients_[static_cast<size_t>(slot)] : -1;
+        return position >= 0 && position < GetRecipientCount() ? recipients_[static_cast<size_t>(position)] : -1;
     }
 
 private:

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "sim_engine/engine.h"
 #include "host/host.h"
 #include "interface.h"
+#include "sim_engine/engine.h"
 
 namespace sim
 {

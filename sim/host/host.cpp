@@ -3,10 +3,10 @@
 #include <string.h>
 
 #include "common/console_output.h"
-#include "engine/icvar.h"
-#include "common/text.h"
-#include "hook_core.h"
 #include "common/library.h"
+#include "common/text.h"
+#include "engine/icvar.h"
+#include "hook_core.h"
 #include "host/plugin_list.h"
 
 namespace sim

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tier1/convar.h"
 #include "common/text.h"
+#include "tier1/convar.h"
 
 namespace sim
 {

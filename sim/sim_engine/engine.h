@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "common/sim_game.h"
-#include "sim_engine/clients.h"
 #include "common/command_args.h"
 #include "common/console_output.h"
+#include "common/library.h"
+#include "common/sim_game.h"
+#include "engine/eiface.h"
+#include "engine/iplayerinfo.h"
+#include "interface.h"
+#include "sim_engine/clients.h"
 #include "sim_engine/console_registry.h"
 #include "sim_engine/edict_table.h"
-#include "engine/eiface.h"
 #include "sim_engine/engine_server.h"
 #include "sim_engine/engine_services.h"
-#include "sim_engine/game_file_system.h"
-#include "sim_engine/game_events.h"
 #include "sim_engine/engine_trace.h"
-#include "engine/iplayerinfo.h"
+#include "sim_engine/game_events.h"
+#include "sim_engine/game_file_system.h"
 #include "sim_engine/user_message_delivery.h"
-#include "common/library.h"
-#include "interface.h"
 
 namespace sim
 {

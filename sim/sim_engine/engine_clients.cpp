@@ -1,6 +1,6 @@
 // Clients joining and leaving, and the console lines they and the server operator type.
-#include "sim_engine/engine.h"
 #include "common/text.h"
+#include "sim_engine/engine.h"
 #include "tier1/convar.h"
 
 namespace sim

@@ -1,10 +1,10 @@
 // The engine's map cycle and frame loop, as the game sees them: LevelInit with the map's
 // entity string, ServerActivate, ClientPutInServer for the clients already there, GameFrame
 // every tick, LevelShutdown before the next map.
-#include "sim_engine/builtin_map.h"
-#include "sim_engine/engine.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "sim_engine/builtin_map.h"
+#include "sim_engine/engine.h"
 
 namespace sim
 {

@@ -2,11 +2,11 @@
 
 #include <string.h>
 
-#include "sim_engine/clients.h"
 #include "common/console_output.h"
+#include "common/text.h"
 #include "engine/eiface.h"
 #include "engine/irecipientfilter.h"
-#include "common/text.h"
+#include "sim_engine/clients.h"
 
 namespace sim
 {

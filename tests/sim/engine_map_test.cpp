@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/filesystem.h"
 #include "common/paths.h"
+#include "engine/filesystem.h"
 #include "sim_fixture.h"
 #include "test_game_dir.h"
 #include "test_lines.h"

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "common/paths.h"
 #include "common/library.h"
+#include "common/paths.h"
 #include "simulator.h"
 #include "test_game_dir.h"
 

@@ -6,14 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/icvar.h"
 #include "common/paths.h"
+#include "engine/icvar.h"
 #include "hook_core.h"
+#include "hooks/read_only_table.h"
+#include "host/plugin_list.h"
 #include "sim_fixture.h"
 #include "test_game_dir.h"
 #include "test_lines.h"
-#include "hooks/read_only_table.h"
-#include "host/plugin_list.h"
 #include "tier1/convar.h"
 
 using ::testing::Contains;

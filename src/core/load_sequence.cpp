@@ -2,6 +2,7 @@
 #include "core/hook_table.h"
 #include "core/quorvel_plugin.h"
 #include "services/plugin_services.h"
+#include "tier0/dbg.h"
 #include "tier1/strtools.h"
 
 #include <limits.h>
@@ -75,6 +76,12 @@ void ShareServices(const QuorvelPlugin &plugin, ISmmAPI *ismm)
     g_Services.serverGameDll = plugin.serverGameDll;
     g_Services.host = ismm;
 }
+
+// The SDK code's reports (the configuration reader's faults) belong on the server console.
+void ServerConsole(const char *text)
+{
+    g_SMAPI->ConPrint(text);
+}
 } // namespace
 
 bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late)
@@ -83,6 +90,7 @@ bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxleng
     g_SHPtr = static_cast<SourceHook::ISourceHook *>(ismm->MetaFactory("ISourceHook", nullptr, nullptr));
     g_PLAPI = this;
     g_PLID = id;
+    SetConsoleOutput(ServerConsole);
 
     if (const char *missing = ObtainInterfaces(*this, ismm))
     {
@@ -102,5 +110,6 @@ bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxleng
 bool QuorvelPlugin::Unload(char *error, size_t maxlength)
 {
     RemoveHooks();
+    SetConsoleOutput(nullptr);
     return true;
 }

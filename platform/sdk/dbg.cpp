@@ -1,0 +1,32 @@
+#include "tier0/dbg.h"
+
+#include <stdarg.h>
+#include <stdio.h>
+
+namespace
+{
+void StandardError(const char *text)
+{
+    fputs(text, stderr);
+}
+
+ConsoleOutputFn g_output = StandardError;
+} // namespace
+
+void SetConsoleOutput(ConsoleOutputFn output)
+{
+    g_output = output ? output : StandardError;
+}
+
+void Warning(const char *format, ...)
+{
+    char text[2048];
+    va_list args;
+    va_start(args, format);
+    const int written = vsnprintf(text, sizeof(text), format ? format : "", args);
+    va_end(args);
+    if (written < 0)
+        return;
+    text[sizeof(text) - 1] = '\0';
+    g_output(text);
+}

@@ -1,0 +1,29 @@
+// How the reader grows a KeyValues tree: keys made from the text the file holds, chained in
+// file order. Private to the SDK's key-value code.
+#pragma once
+
+#include "tier1/KeyValues.h"
+
+// Keys in order, appended at the end in constant time.
+struct KeyChain
+{
+    KeyValues *first = nullptr;
+    KeyValues *last = nullptr;
+};
+
+class KeyValuesBuilder
+{
+public:
+    // A key named by the first `nameLength` characters of `name`, holding a block when `value`
+    // is null and otherwise the first `valueLength` characters of `value` (both at most 1023).
+    // Null when memory runs out.
+    static KeyValues *NewKey(const char *name, int nameLength, const char *value, int valueLength);
+
+    static void Append(KeyChain &chain, KeyValues *key);
+    static void Append(KeyChain &chain, const KeyChain &more);
+    static void SetSubKeys(KeyValues *block, const KeyChain &keys);
+
+    // `root` takes the place of the chain's first key (its name and contents) and is followed
+    // by the rest of the chain. What `root` held before is released.
+    static void Adopt(KeyValues &root, const KeyChain &chain);
+};

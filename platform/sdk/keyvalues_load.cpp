@@ -1,0 +1,311 @@
+// KeyValues::LoadFromFile: a file's text, and the files it includes, read into the tree in one
+// pass over each file's bytes.
+#include "tier1/KeyValues.h"
+
+#include <limits.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "engine/filesystem.h"
+#include "keyvalues_builder.h"
+#include "keyvalues_tokens.h"
+#include "tier0/dbg.h"
+#include "tier1/strtools.h"
+
+namespace
+{
+// Far deeper than any real file; it keeps a hostile one from growing the reader's stack.
+const int kMaxBlockDepth = 256;
+// Files being read at once: the loaded one and the includes leading to the innermost.
+const int kMaxOpenFiles = 8;
+const int kMaxPath = 512;
+
+// How much of a key's name reports show.
+const int kShownName = 64;
+
+struct FileBytes
+{
+    char *bytes = nullptr;
+    int length = 0;
+
+    ~FileBytes() { free(bytes); }
+};
+
+enum ReadResult
+{
+    READ_DONE,
+    READ_CANNOT_OPEN,
+    READ_CANNOT_READ
+};
+
+ReadResult ReadWholeFile(IBaseFileSystem &fileSystem, const char *path, const char *pathID, FileBytes &file)
+{
+    FileHandle_t handle = fileSystem.Open(path, "rb", pathID);
+    if (handle == FILESYSTEM_INVALID_HANDLE)
+        return READ_CANNOT_OPEN;
+    const unsigned int size = fileSystem.Size(handle);
+    file.bytes = size < INT_MAX ? static_cast<char *>(malloc(size ? size : 1)) : nullptr;
+    if (file.bytes)
+    {
+        while (file.length < static_cast<int>(size))
+        {
+            const int got = fileSystem.Read(file.bytes + file.length, static_cast<int>(size) - file.length, handle);
+            if (got <= 0)
+                break;
+            file.length += got;
+        }
+    }
+    fileSystem.Close(handle);
+    return file.bytes ? READ_DONE : READ_CANNOT_READ;
+}
+
+bool IsText(const Token &token)
+{
+    return token.kind == TOKEN_TEXT;
+}
+
+bool IsIncludeDirective(const Token &token)
+{
+    static const char kDirective[] = "#include";
+    const int length = sizeof(kDirective) - 1;
+    return IsText(token) && token.length == length && V_strnicmp(token.text, kDirective, length) == 0;
+}
+
+int Shown(const Token &token)
+{
+    return token.length < kShownName ? token.length : kShownName;
+}
+
+// The reading of one LoadFromFile call: the files open at the moment, outermost first.
+class Reader
+{
+public:
+    Reader(IBaseFileSystem &fileSystem, const char *pathID) : fileSystem_(fileSystem), pathID_(pathID) {}
+
+    // The top-level blocks of the file at `path`, then those of the files it includes, in
+    // the order of their directives, into `blocks`.
+    ReadResult ReadFile(const char *path, KeyChain &blocks);
+
+private:
+    void ReadInclude(KeyValuesTokenizer &tokens, const Token &directive, KeyChain &included);
+    // The contents of `block`, whose "{" has just been read, up to its "}" or a fault.
+    // False when memory ran out.
+    bool ReadBlock(KeyValuesTokenizer &tokens, KeyValues *block);
+    bool IsOpen(const char *path) const;
+
+    IBaseFileSystem &fileSystem_;
+    const char *pathID_;
+    const char *open_[kMaxOpenFiles];
+    int openCount_ = 0;
+};
+
+bool Reader::IsOpen(const char *path) const
+{
+    for (int i = 0; i < openCount_; ++i)
+        if (strcmp(open_[i], path) == 0)
+            return true;
+    return false;
+}
+
+ReadResult Reader::ReadFile(const char *path, KeyChain &blocks)
+{
+    FileBytes file;
+    const ReadResult result = ReadWholeFile(fileSystem_, path, pathID_, file);
+    if (result != READ_DONE)
+        return result;
+    open_[openCount_++] = path;
+
+    // Editors on Windows start a UTF-8 file with a byte-order mark; it is not text.
+    const char *text = file.bytes;
+    int length = file.length;
+    if (length >= 3 && memcmp(text, "\xEF\xBB\xBF", 3) == 0)
+    {
+        text += 3;
+        length -= 3;
+    }
+
+    KeyValuesTokenizer tokens(text, length, path);
+    KeyChain own;
+    KeyChain included;
+    for (;;)
+    {
+        const Token name = tokens.Next();
+        if (name.kind == TOKEN_END || (IsText(name) && name.length == 0))
+            break;
+        if (IsIncludeDirective(name))
+        {
+            ReadInclude(tokens, name, included);
+            continue;
+        }
+        if (!IsText(name))
+        {
+            KeyValuesFault(path, name.line, "'%c' where the name of a block is expected", *name.text);
+            continue;
+        }
+        const Token open = tokens.Next();
+        if (open.kind != TOKEN_OPEN)
+        {
+            KeyValuesFault(path, open.line, "block \"%.*s\" is not followed by '{'", Shown(name), name.text);
+            if (open.kind == TOKEN_END)
+                break;
+            continue;
+        }
+        KeyValues *block = KeyValuesBuilder::NewKey(name.text, name.length, nullptr, 0);
+        if (!block || !ReadBlock(tokens, block))
+        {
+            KeyValuesFault(path, open.line, "out of memory; the rest of the file is not read");
+            if (block)
+                KeyValuesBuilder::Append(own, block);
+            break;
+        }
+        KeyValuesBuilder::Append(own, block);
+    }
+    KeyValuesBuilder::Append(blocks, own);
+    KeyValuesBuilder::Append(blocks, included);
+    --openCount_;
+    return READ_DONE;
+}
+
+void Reader::ReadInclude(KeyValuesTokenizer &tokens, const Token &directive, KeyChain &included)
+{
+    const char *from = tokens.FileName();
+    const Token name = tokens.Peek();
+    if (!IsText(name) || name.length == 0)
+    {
+        KeyValuesFault(from, directive.line, "#include without a file name");
+        if (IsText(name))
+            tokens.Next();
+        return;
+    }
+    tokens.Next();
+
+    // Relative to the including file's directory.
+    const char *slash = strrchr(from, '/');
+    const char *backslash = strrchr(from, '\\');
+    const char *directoryEnd = slash > backslash ? slash + 1 : (backslash ? backslash + 1 : from);
+    char path[kMaxPath];
+    V_snprintf(path, sizeof(path), "%.*s%.*s", static_cast<int>(directoryEnd - from), from, name.length, name.text);
+
+    if (IsOpen(path))
+    {
+        KeyValuesFault(from, directive.line, "#include \"%s\" leads back to a file being read; skipped", path);
+        return;
+    }
+    if (openCount_ == kMaxOpenFiles)
+    {
+        KeyValuesFault(from, directive.line, "#include \"%s\" nests deeper than %d files; skipped", path,
+                       kMaxOpenFiles);
+        return;
+    }
+    KeyChain blocks;
+    if (ReadFile(path, blocks) != READ_DONE)
+        KeyValuesFault(from, directive.line, "#include \"%s\" could not be loaded; skipped", path);
+    KeyValuesBuilder::Append(included, blocks);
+}
+
+bool Reader::ReadBlock(KeyValuesTokenizer &tokens, KeyValues *block)
+{
+    const char *path = tokens.FileName();
+    struct OpenBlock
+    {
+        KeyValues *block;
+        KeyChain keys;
+    };
+    OpenBlock open[kMaxBlockDepth];
+    int depth = 0;
+    open[depth++] = OpenBlock{block, KeyChain()};
+
+    auto close = [&]() {
+        --depth;
+        KeyValuesBuilder::SetSubKeys(open[depth].block, open[depth].keys);
+    };
+    auto closeAll = [&]() {
+        while (depth > 0)
+            close();
+    };
+
+    while (depth > 0)
+    {
+        KeyChain &keys = open[depth - 1].keys;
+        const Token key = tokens.Next();
+        if (key.kind == TOKEN_END)
+        {
+            // The file ends every open block here; one report says so.
+            KeyValuesFault(path, key.line, "end of file where a key is expected");
+            closeAll();
+            break;
+        }
+        if (key.kind == TOKEN_CLOSE)
+        {
+            close();
+            continue;
+        }
+        if (key.kind == TOKEN_OPEN)
+        {
+            KeyValuesFault(path, key.line, "'{' where a key is expected; ignored");
+            continue;
+        }
+        if (key.length == 0)
+        {
+            KeyValuesFault(path, key.line, "empty key; the block ends here");
+            close();
+            continue;
+        }
+
+        const Token value = tokens.Next();
+        if (value.kind == TOKEN_END)
+        {
+            KeyValuesFault(path, value.line, "end of file where the value of \"%.*s\" is expected", Shown(key),
+                           key.text);
+            closeAll();
+            break;
+        }
+        if (value.kind == TOKEN_CLOSE)
+        {
+            KeyValuesFault(path, value.line, "'}' where the value of \"%.*s\" is expected; the block ends here",
+                           Shown(key), key.text);
+            close();
+            continue;
+        }
+        if (value.kind == TOKEN_OPEN && depth == kMaxBlockDepth)
+        {
+            KeyValuesFault(path, value.line, "blocks nested deeper than %d; the block ends here", kMaxBlockDepth);
+            close();
+            continue;
+        }
+
+        const bool opensBlock = value.kind == TOKEN_OPEN;
+        KeyValues *entry = KeyValuesBuilder::NewKey(key.text, key.length, opensBlock ? nullptr : value.text,
+                                                    value.length);
+        if (!entry)
+        {
+            closeAll();
+            return false;
+        }
+        KeyValuesBuilder::Append(keys, entry);
+        if (opensBlock)
+            open[depth++] = OpenBlock{entry, KeyChain()};
+    }
+    return true;
+}
+} // namespace
+
+bool KeyValues::LoadFromFile(IBaseFileSystem *fileSystem, const char *resourceName, const char *pathID)
+{
+    if (!fileSystem || !resourceName)
+        return false;
+    Reader reader(*fileSystem, pathID);
+    KeyChain blocks;
+    switch (reader.ReadFile(resourceName, blocks))
+    {
+    case READ_CANNOT_OPEN:
+        return false;
+    case READ_CANNOT_READ:
+        Warning("KeyValues: %s could not be read\n", resourceName);
+        return false;
+    case READ_DONE:
+        break;
+    }
+    KeyValuesBuilder::Adopt(*this, blocks);
+    return true;
+}

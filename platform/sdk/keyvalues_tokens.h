@@ -1,0 +1,57 @@
+// The tokens of the key-value text: braces, quoted text and bare text, with white space and
+// "//" comments between them. Private to the SDK's key-value code.
+#pragma once
+
+// Reports a fault of the file `fileName` at `line` on the console.
+void KeyValuesFault(const char *fileName, int line, const char *format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 3, 4)))
+#endif
+    ;
+
+enum TokenKind
+{
+    TOKEN_END, // end of the text
+    TOKEN_OPEN,
+    TOKEN_CLOSE,
+    TOKEN_TEXT
+};
+
+struct Token
+{
+    TokenKind kind;
+    bool quoted;
+    // The text as it is stored (points into the buffer, not terminated): at most 1023
+    // characters, ending before a zero character (or, quoted, a character 127).
+    const char *text;
+    int length;
+    int line; // where the token starts, from 1
+};
+
+class KeyValuesTokenizer
+{
+public:
+    // Over `length` bytes at `text`, read as the file `fileName` (named in reports).
+    KeyValuesTokenizer(const char *text, int length, const char *fileName);
+
+    Token Next();
+    // The token Next will return, without taking it.
+    Token Peek();
+    // What is left reads as the end of the text.
+    void SkipToEnd();
+
+    const char *FileName() const { return fileName_; }
+
+private:
+    Token Scan();
+    void SkipSpaceAndComments();
+    Token ScanQuoted();
+    Token ScanBare();
+
+    const char *at_;
+    const char *end_;
+    const char *fileName_;
+    int line_ = 1;
+    bool peeked_ = false;
+    Token lookahead_ = {};
+};

@@ -17,7 +17,8 @@ struct Client
 class ClientList
 {
 public:
-    static const int kClientCapacity = 64;
+    // Beyond the 64 of the game's own servers, so that plug-ins meet a larger one too.
+    static const int kClientCapacity = 128;
     static const int kMaxNameLength = 31;
 
     void SetMaxClients(int maxClients) { maxClients_ = maxClients; }

@@ -237,10 +237,10 @@ TEST(GameDirectory, BadOptions)
 {
     sim::Options options;
     options.loadPlugins = false;
-    options.maxPlayers = 65;
+    options.maxPlayers = 129;
     sim::Server tooMany{options};
     EXPECT_FALSE(tooMany.Start());
-    EXPECT_THAT(tooMany.TakeOutput(), ElementsAre("maxplayers must be 1 to 64 (got 65)"));
+    EXPECT_THAT(tooMany.TakeOutput(), ElementsAre("maxplayers must be 1 to 128 (got 129)"));
 
     options.maxPlayers = 8;
     options.startMap = "no_such_map";

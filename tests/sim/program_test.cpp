@@ -58,7 +58,7 @@ std::string Quoted(const std::string &path)
 
 TEST(Program, BadArgumentsGiveTheUsageAndCode2)
 {
-    const char *cases[] = {"--bogus", "--maxplayers 0", "--maxplayers 65", "--maxplayers many", "--game",
+    const char *cases[] = {"--bogus", "--maxplayers 0", "--maxplayers 129", "--maxplayers many", "--game",
                            "one.txt two.txt"};
     for (const char *arguments : cases)
     {

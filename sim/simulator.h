@@ -3,7 +3,8 @@
 // The program quorvel-sim and the tests use it alike. Threading: one thread, the caller's.
 //
 // Console lines: map NAME | connect NAME NETWORKID | disconnect NAME | as NAME LINE |
-// pos NAME X Y Z [PITCH YAW] | team NAME N | run SECONDS | event NAME | ents [CLASS] | meta list |
+// pos NAME X Y Z [PITCH YAW] | team NAME N | run SECONDS |
+// pause on|off | event NAME | ents [CLASS] | meta list |
 // meta load PATH | meta unload ID | quit; any other line goes to the engine's console as
 // typed at the server console. Output, one line each, in the order things happen: server
 // console text as printed, "[console -> NAME] TEXT", "[hint -> NAME] TEXT",
@@ -76,6 +77,7 @@ private:
     bool Pos(const CommandArgs &args);
     bool Team(const CommandArgs &args);
     bool Run(const CommandArgs &args);
+    bool Pause(const CommandArgs &args);
     bool Event(const CommandArgs &args);
     bool Ents(const CommandArgs &args);
     bool Meta(const CommandArgs &args);

@@ -32,6 +32,7 @@ const Server::LineCommand Server::kLineCommands[] = {
     {"pos", 5, 7, "pos NAME X Y Z [PITCH YAW]", &Server::Pos},
     {"team", 3, 3, "team NAME N", &Server::Team},
     {"run", 2, 2, "run SECONDS", &Server::Run},
+    {"pause", 2, 2, "pause on|off", &Server::Pause},
     {"event", 2, 2, "event NAME", &Server::Event},
     {"ents", 1, 2, "ents [CLASS]", &Server::Ents},
     {"meta", 1, -1, "meta list | meta load PATH | meta unload ID", &Server::Meta},
@@ -180,6 +181,18 @@ bool Server::Run(const CommandArgs &args)
         return false;
     }
     engine_.RunFrames(static_cast<int>(std::floor(seconds / Engine::kTickInterval + 0.5)));
+    return true;
+}
+
+bool Server::Pause(const CommandArgs &args)
+{
+    const bool on = EqualsNoCase(args.Argv(1), "on");
+    if (!on && !EqualsNoCase(args.Argv(1), "off"))
+    {
+        output_.Print("Usage: pause on|off");
+        return false;
+    }
+    engine_.SetPaused(on);
     return true;
 }
 

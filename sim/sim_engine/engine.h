@@ -61,8 +61,10 @@ public:
     // The connected client's edict index (1-based), or 0.
     int ClientIndex(const std::string &name) const;
 
-    // Frames: GameFrame(true) every tick, curtime advancing by the tick interval.
+    // Frames: GameFrame(true) every tick, curtime advancing by the tick interval. While the
+    // server is paused, GameFrame(false) and the time stands still.
     void RunFrames(int count);
+    void SetPaused(bool paused) { paused_ = paused; }
 
     // A console line typed by client `clientIndex` (1-based), or at the server console when
     // it is 0. False when the command is unknown (the typist is told so).
@@ -134,6 +136,7 @@ private:
     std::vector<std::string> precached_;
     bool tablesLocked_ = true;
     int tickCount_ = 0;
+    bool paused_ = false;
 
     const CommandArgs *command_ = nullptr; // the command being run, for Cmd_Argv
 };

@@ -109,6 +109,11 @@ void Engine::RunFrames(int count)
         return;
     for (int i = 0; i < count && mapRunning_; ++i)
     {
+        if (paused_)
+        {
+            gameDll_->GameFrame(false);
+            continue;
+        }
         ++tickCount_;
         globals_.tickCount = tickCount_;
         // From the tick count, so that long runs do not drift.

@@ -105,6 +105,21 @@ TEST_F(PhysicsTest, APropThatMeetsAWallStopsThereAndSlidesAlongIt)
     EXPECT_EQ(info.velocity, Vector());
 }
 
+TEST_F(PhysicsTest, WhilePausedNothingMovesAndTheTimeStandsStill)
+{
+    PlaceProp(Vector(0, 0, 100), Vector());
+    const float before = engine().Globals().curtime;
+    Exec("pause on");
+    Exec("run 0.15");
+    EXPECT_EQ(Describe(prop).origin.z, 100.0f);
+    EXPECT_EQ(engine().Globals().curtime, before);
+
+    Exec("pause off");
+    Exec("run 0.015");
+    EXPECT_LT(Describe(prop).origin.z, 100.0f);
+    EXPECT_GT(engine().Globals().curtime, before);
+}
+
 TEST_F(PhysicsTest, APlayerFallsByItsGravityFactor)
 {
     const int alice = ConnectPlayer("alice");

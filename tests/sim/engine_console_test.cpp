@@ -112,6 +112,8 @@ TEST_F(ConsoleTest, BadLinesGetOneLineErrors)
         {"run -1", "run: SECONDS is a number from 0 to 3600"},
         {"run 1e9", "run: SECONDS is a number from 0 to 3600"},
         {"run inf", "run: SECONDS is a number from 0 to 3600"},
+        {"pause", "Usage: pause on|off"},
+        {"pause maybe", "Usage: pause on|off"},
         {"event", "Usage: event NAME"},
         {"ents a b", "Usage: ents [CLASS]"},
         {"map", "Usage: map NAME"},

@@ -1,37 +1,84 @@
 // The console variable and the console commands. Static objects of one file are constructed
 // in the order they are written, and each links itself at the head of the SDK's list, so the
 // host receives them in the reverse order: "grab_teleport" first, quorvel_version last.
+#include "core/command_table.h"
+
+#include "config/access_letters.h"
 #include "core/quorvel_plugin.h"
 #include "core/version.h"
 #include "grab/grab_commands.h"
+#include "services/command_arguments.h"
 #include "spawn/entity_commands.h"
 #include "spawn/spawn_commands.h"
+
+const CommandRow kCommands[] = {
+    {"+grab", Cmd_PGrab, ANY_ENTRY, "+grab / -grab - Used when bound to a single key to grab when held down."},
+    {"-grab", Cmd_MGrab, ANY_ENTRY, nullptr},
+    {"grab_toggle", Cmd_GrabToggle, ANY_ENTRY, "grab_toggle - Toggles grabbing."},
+    {"grab_forward", Cmd_GrabForward, ANY_ENTRY, "grab_forward / grab_reverse - Moves grab target forward / reverse."},
+    {"grab_reverse", Cmd_GrabReverse, ANY_ENTRY, nullptr},
+    {"grab_shoot", Cmd_GrabShoot, ACCESS_ALL | ACCESS_THROW, "grab_shoot - Accelerates the grabbed object like a projectile."},
+    {"grab_help", Cmd_GrabHelp, ANY_ENTRY, nullptr},
+    {"grab_freeze", Cmd_GrabFreeze, ACCESS_ALL | ACCESS_FREEZE, "grab_freeze - Freezes an object (disables all movement)."},
+    {"grab_unfreeze", Cmd_GrabUnFreeze, ACCESS_ALL | ACCESS_FREEZE, "grab_unfreeze - UnFreezes an object (enables movement)."},
+    {"+physcannon", Cmd_PPhysCannon, ACCESS_ALL | ACCESS_THROW, nullptr},
+    {"-physcannon", Cmd_MPhysCannon, ACCESS_ALL | ACCESS_THROW, nullptr},
+    {"grab_spawn", Cmd_GrabSpawn, ACCESS_ALL | ACCESS_SPAWN, nullptr},
+    {"grab_spawnlist", Cmd_GrabSpawnList, ACCESS_ALL | ACCESS_SPAWN, nullptr},
+    {"grab_delete", Cmd_GrabDelete, ACCESS_ALL | ACCESS_DELETE, nullptr},
+    {"grab_deleteall", Cmd_GrabDeleteAll, ACCESS_ALL | ACCESS_DELETE, nullptr},
+    {"grab_testspawn", Cmd_GrabTestSpawn, ACCESS_ALL, nullptr}, // any class, no entity limit
+    {"grab_teleport", Cmd_GrabTeleport, ACCESS_ALL | ACCESS_TELEPORT, nullptr},
+};
+const int kCommandCount = sizeof kCommands / sizeof kCommands[0];
 
 namespace
 {
 const int kCommandFlags = 1 << 2;
 const int kVersionFlags = (1 << 6) | (1 << 8) | (1 << 13);
+
+// The one opening of every command: no valid issuer ends it silently; a refused one after
+// the refusal, printed once by the test.
+void RunCommand(const CommandRow &row)
+{
+    edict_t *issuer = ConCmdHelper();
+    if (!issuer)
+        return;
+    const bool allowed = row.access == ANY_ENTRY ? g_QuorvelPlugin.IsQuorvelUser(issuer)
+                                                 : g_QuorvelPlugin.CheckAccess(issuer, row.access);
+    if (allowed)
+        row.handler(issuer, CommandArguments(g_QuorvelPlugin.engine));
+}
+
+// The console object's callback for row `Row`.
+template <int Row>
+void Run()
+{
+    RunCommand(kCommands[Row]);
+}
 } // namespace
 
 static ConVar quorvel_version("quorvel_version", QUORVEL_VERSION, kVersionFlags, "Quorvel Plugin Version");
 
-static ConCommand p_grab("+grab", Cmd_PGrab, nullptr, kCommandFlags);
-static ConCommand m_grab("-grab", Cmd_MGrab, nullptr, kCommandFlags);
-static ConCommand grab_toggle("grab_toggle", Cmd_GrabToggle, nullptr, kCommandFlags);
-static ConCommand grab_forward("grab_forward", Cmd_GrabForward, nullptr, kCommandFlags);
-static ConCommand grab_reverse("grab_reverse", Cmd_GrabReverse, nullptr, kCommandFlags);
-static ConCommand grab_shoot("grab_shoot", Cmd_GrabShoot, nullptr, kCommandFlags);
-static ConCommand grab_help("grab_help", Cmd_GrabHelp, nullptr, kCommandFlags);
-static ConCommand grab_freeze("grab_freeze", Cmd_GrabFreeze, nullptr, kCommandFlags);
-static ConCommand grab_unfreeze("grab_unfreeze", Cmd_GrabUnFreeze, nullptr, kCommandFlags);
-static ConCommand p_physcannon("+physcannon", Cmd_PPhysCannon, nullptr, kCommandFlags);
-static ConCommand m_physcannon("-physcannon", Cmd_MPhysCannon, nullptr, kCommandFlags);
-static ConCommand grab_spawnbarrel("grab_spawn", Cmd_GrabSpawn, nullptr, kCommandFlags);
-static ConCommand grab_spawnlist("grab_spawnlist", Cmd_GrabSpawnList, nullptr, kCommandFlags);
-static ConCommand grab_delete("grab_delete", Cmd_GrabDelete, nullptr, kCommandFlags);
-static ConCommand grab_deleteall("grab_deleteall", Cmd_GrabDeleteAll, nullptr, kCommandFlags);
-static ConCommand grab_testspawn("grab_testspawn", Cmd_GrabTestSpawn, nullptr, kCommandFlags);
-static ConCommand grab_teleport("grab_teleport", Cmd_GrabTeleport, nullptr, kCommandFlags);
+// One object per row, written in row order.
+static ConCommand p_grab(kCommands[0].name, Run<0>, nullptr, kCommandFlags);
+static ConCommand m_grab(kCommands[1].name, Run<1>, nullptr, kCommandFlags);
+static ConCommand grab_toggle(kCommands[2].name, Run<2>, nullptr, kCommandFlags);
+static ConCommand grab_forward(kCommands[3].name, Run<3>, nullptr, kCommandFlags);
+static ConCommand grab_reverse(kCommands[4].name, Run<4>, nullptr, kCommandFlags);
+static ConCommand grab_shoot(kCommands[5].name, Run<5>, nullptr, kCommandFlags);
+static ConCommand grab_help(kCommands[6].name, Run<6>, nullptr, kCommandFlags);
+static ConCommand grab_freeze(kCommands[7].name, Run<7>, nullptr, kCommandFlags);
+static ConCommand grab_unfreeze(kCommands[8].name, Run<8>, nullptr, kCommandFlags);
+static ConCommand p_physcannon(kCommands[9].name, Run<9>, nullptr, kCommandFlags);
+static ConCommand m_physcannon(kCommands[10].name, Run<10>, nullptr, kCommandFlags);
+// "grab_spawn", under the object name the plug-in has always given it.
+static ConCommand grab_spawnbarrel(kCommands[11].name, Run<11>, nullptr, kCommandFlags);
+static ConCommand grab_spawnlist(kCommands[12].name, Run<12>, nullptr, kCommandFlags);
+static ConCommand grab_delete(kCommands[13].name, Run<13>, nullptr, kCommandFlags);
+static ConCommand grab_deleteall(kCommands[14].name, Run<14>, nullptr, kCommandFlags);
+static ConCommand grab_testspawn(kCommands[15].name, Run<15>, nullptr, kCommandFlags);
+static ConCommand grab_teleport(kCommands[16].name, Run<16>, nullptr, kCommandFlags);
 
 // The SDK offers each object once, when Load installs the plug-in as the accessor.
 bool QuorvelPlugin::RegisterConCommandBase(ConCommandBase *command)

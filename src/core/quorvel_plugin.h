@@ -98,6 +98,10 @@ extern SourceHook::ISourceHook *g_SHPtr;
 extern ISmmPlugin *g_PLAPI;
 extern PluginId g_PLID;
 
-// The issuing player's edict when it is a valid player, else null. Every command handler
-// calls it first and does nothing on null.
+// The issuing player's edict when it is a valid player, else null. Every command runs it
+// before its handler (core/command_table.cpp) and does nothing on null.
 edict_t *ConCmdHelper();
+
+// The text grab_help prints: "Usage:\n", the help line of each command that has one, in the
+// command table's order, and a last line, without a line break, crediting the maker.
+const char *CommandUsage();

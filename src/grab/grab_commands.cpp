@@ -1,84 +1,46 @@
-// The grab commands. Every handler opens with its access test; a refused or invalid issuer
-// ends it there.
+// The grab commands. What each does once its issuer is let through is not built yet.
 #include "grab/grab_commands.h"
 
-#include "config/access_letters.h"
-#include "core/command_guard.h"
-
-void Cmd_PGrab()
+void Cmd_PGrab(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerIfUser();
-    if (!player)
-        return;
 }
 
-void Cmd_MGrab()
+void Cmd_MGrab(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerIfUser();
-    if (!player)
-        return;
 }
 
-void Cmd_GrabToggle()
+void Cmd_GrabToggle(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerIfUser();
-    if (!player)
-        return;
 }
 
-void Cmd_GrabForward()
+void Cmd_GrabForward(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerIfUser();
-    if (!player)
-        return;
 }
 
-void Cmd_GrabReverse()
+void Cmd_GrabReverse(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerIfUser();
-    if (!player)
-        return;
 }
 
-void Cmd_GrabShoot()
+void Cmd_GrabShoot(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerWithLetters(ACCESS_ALL | ACCESS_THROW);
-    if (!player)
-        return;
 }
 
-// Open to every configured user, also one without any letters.
-void Cmd_GrabHelp()
+void Cmd_GrabHelp(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerIfUser();
-    if (!player)
-        return;
 }
 
-void Cmd_GrabFreeze()
+void Cmd_GrabFreeze(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerWithLetters(ACCESS_ALL | ACCESS_FREEZE);
-    if (!player)
-        return;
 }
 
-void Cmd_GrabUnFreeze()
+void Cmd_GrabUnFreeze(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerWithLetters(ACCESS_ALL | ACCESS_FREEZE);
-    if (!player)
-        return;
 }
 
-void Cmd_PPhysCannon()
+void Cmd_PPhysCannon(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerWithLetters(ACCESS_ALL | ACCESS_THROW);
-    if (!player)
-        return;
 }
 
-void Cmd_MPhysCannon()
+void Cmd_MPhysCannon(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerWithLetters(ACCESS_ALL | ACCESS_THROW);
-    if (!player)
-        return;
 }

@@ -1,15 +1,19 @@
-// Console handlers of the grab commands. Each reads its arguments from the engine
-// (IVEngineServer::Cmd_Argv) and acts on the issuer's grab record.
+// Console handlers of the grab commands, run by the command table (core/command_table.cpp)
+// once the issuer has passed the command's access test. Each acts on the issuer's grab
+// record.
 #pragma once
 
-void Cmd_PGrab();
-void Cmd_MGrab();
-void Cmd_GrabToggle();
-void Cmd_GrabForward();
-void Cmd_GrabReverse();
-void Cmd_GrabShoot();
-void Cmd_GrabHelp();
-void Cmd_GrabFreeze();
-void Cmd_GrabUnFreeze();
-void Cmd_PPhysCannon();
-void Cmd_MPhysCannon();
+struct edict_t;
+class CommandArguments;
+
+void Cmd_PGrab(edict_t *issuer, const CommandArguments &args);
+void Cmd_MGrab(edict_t *issuer, const CommandArguments &args);
+void Cmd_GrabToggle(edict_t *issuer, const CommandArguments &args);
+void Cmd_GrabForward(edict_t *issuer, const CommandArguments &args);
+void Cmd_GrabReverse(edict_t *issuer, const CommandArguments &args);
+void Cmd_GrabShoot(edict_t *issuer, const CommandArguments &args);
+void Cmd_GrabHelp(edict_t *issuer, const CommandArguments &args);
+void Cmd_GrabFreeze(edict_t *issuer, const CommandArguments &args);
+void Cmd_GrabUnFreeze(edict_t *issuer, const CommandArguments &args);
+void Cmd_PPhysCannon(edict_t *issuer, const CommandArguments &args);
+void Cmd_MPhysCannon(edict_t *issuer, const CommandArguments &args);

@@ -1,27 +1,15 @@
-// The delete and teleport commands. Every handler opens with its access test; a refused or
-// invalid issuer ends it there.
+// The delete and teleport commands. What each does once its issuer is let through is not
+// built yet.
 #include "spawn/entity_commands.h"
 
-#include "config/access_letters.h"
-#include "core/command_guard.h"
-
-void Cmd_GrabDelete()
+void Cmd_GrabDelete(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerWithLetters(ACCESS_ALL | ACCESS_DELETE);
-    if (!player)
-        return;
 }
 
-void Cmd_GrabDeleteAll()
+void Cmd_GrabDeleteAll(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerWithLetters(ACCESS_ALL | ACCESS_DELETE);
-    if (!player)
-        return;
 }
 
-void Cmd_GrabTeleport()
+void Cmd_GrabTeleport(edict_t *issuer, const CommandArguments &args)
 {
-    edict_t *player = IssuerWithLetters(ACCESS_ALL | ACCESS_TELEPORT);
-    if (!player)
-        return;
 }

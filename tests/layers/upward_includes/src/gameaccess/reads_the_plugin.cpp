@@ -1,0 +1,2 @@
+#include "core/quorvel_plugin.h"
+#include "services/plugin_services.h"

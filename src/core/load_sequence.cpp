@@ -1,6 +1,14 @@
 // Load and Unload: the interfaces the plug-in needs, its hooks and its console objects.
 #include "core/hook_table.h"
 #include "core/quorvel_plugin.h"
+#include "engine/IEngineSound.h"
+#include "engine/IEngineTrace.h"
+#include "engine/eiface.h"
+#include "engine/filesystem.h"
+#include "engine/icvar.h"
+#include "engine/igameevents.h"
+#include "engine/iplayerinfo.h"
+#include "engine/networkstringtabledefs.h"
 #include "services/plugin_services.h"
 #include "tier0/dbg.h"
 #include "tier1/strtools.h"
@@ -37,17 +45,17 @@ struct InterfaceRow
 
 // In the order they are asked for; the first one missing ends the load.
 const InterfaceRow kInterfaces[] = {
-    QUORVEL_INTERFACE("ServerGameDLL006", SERVER_FACTORY, FROM_FIRST_VERSION, serverGameDll),
-    QUORVEL_INTERFACE("VEngineServer021", ENGINE_FACTORY, FROM_NAMED_VERSION, engine),
-    QUORVEL_INTERFACE("ServerGameClients003", SERVER_FACTORY, FROM_FIRST_VERSION, serverGameClients),
-    QUORVEL_INTERFACE("GAMEEVENTSMANAGER002", ENGINE_FACTORY, FROM_NAMED_VERSION, gameEventManager),
-    QUORVEL_INTERFACE("EngineTraceServer003", ENGINE_FACTORY, FROM_NAMED_VERSION, engineTrace),
-    QUORVEL_INTERFACE("PlayerInfoManager002", SERVER_FACTORY, FROM_FIRST_VERSION, playerInfoManager),
-    QUORVEL_INTERFACE("VEngineServerStringTable001", ENGINE_FACTORY, FROM_NAMED_VERSION, stringTables),
-    QUORVEL_INTERFACE("VFileSystem017", ENGINE_FACTORY, FROM_NAMED_VERSION, fileSystem),
-    QUORVEL_INTERFACE("VEngineCvar003", ENGINE_FACTORY, FROM_NAMED_VERSION, cvar),
-    QUORVEL_INTERFACE("IEngineSoundServer003", ENGINE_FACTORY, FROM_NAMED_VERSION, engineSound),
-    QUORVEL_INTERFACE("ServerGameEnts001", SERVER_FACTORY, FROM_NAMED_VERSION, serverGameEnts),
+    QUORVEL_INTERFACE(SERVER_GAME_DLL_INTERFACE_VERSION, SERVER_FACTORY, FROM_FIRST_VERSION, serverGameDll),
+    QUORVEL_INTERFACE(ENGINE_SERVER_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, engine),
+    QUORVEL_INTERFACE(SERVER_GAME_CLIENTS_INTERFACE_VERSION, SERVER_FACTORY, FROM_FIRST_VERSION, serverGameClients),
+    QUORVEL_INTERFACE(GAME_EVENT_MANAGER_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, gameEventManager),
+    QUORVEL_INTERFACE(ENGINE_TRACE_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, engineTrace),
+    QUORVEL_INTERFACE(PLAYER_INFO_MANAGER_INTERFACE_VERSION, SERVER_FACTORY, FROM_FIRST_VERSION, playerInfoManager),
+    QUORVEL_INTERFACE(STRING_TABLE_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, stringTables),
+    QUORVEL_INTERFACE(FILE_SYSTEM_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, fileSystem),
+    QUORVEL_INTERFACE(ENGINE_CVAR_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, cvar),
+    QUORVEL_INTERFACE(ENGINE_SOUND_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, engineSound),
+    QUORVEL_INTERFACE(SERVER_GAME_ENTS_INTERFACE_VERSION, SERVER_FACTORY, FROM_NAMED_VERSION, serverGameEnts),
 };
 
 // Fills the members in table order; returns the name of the first interface not offered, or

@@ -70,7 +70,8 @@ public:
     // Player messages.
     int UserMessageIndex(const char *messageName);
     void ClientSendHintMessage(edict_t *player, const char *text);
-#if !defined(_WIN32)
+#if QUORVEL_LINUX_ONLY
+    // Linux deliverable only (core/linux_only_members.cpp).
     void ClientSendChatMessage(edict_t *player, const char *text);
     void ClientSendAllChatMessage(const char *text);
     void ClientSendAllHintMessage(const char *text);

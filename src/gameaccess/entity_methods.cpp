@@ -48,26 +48,3 @@ void VFuncs::Spawn(CBaseEntity *entity)
 {
     VirtualMethod<void()>::Call(entity, EntitySlots::Spawn.Current());
 }
-
-#if !defined(_WIN32)
-const char *VFuncs::GetName(CBaseCombatWeapon *weapon)
-{
-    return VirtualMethod<const char *()>::Call(weapon, EntitySlots::GetName.Current());
-}
-
-CBaseCombatWeapon *VFuncs::Weapon_GetSlot(CBaseCombatCharacter *character, int slot)
-{
-    return VirtualMethod<CBaseCombatWeapon *(int)>::Call(character, EntitySlots::Weapon_GetSlot.Current(), slot);
-}
-
-void VFuncs::Weapon_Drop(CBasePlayer *player, CBaseCombatWeapon *weapon, const Vector *target, const Vector *velocity)
-{
-    VirtualMethod<void(CBaseCombatWeapon *, const Vector *, const Vector *)>::Call(
-        player, EntitySlots::Weapon_Drop.Current(), weapon, target, velocity);
-}
-
-void VFuncs::Delete(CBaseCombatWeapon *weapon)
-{
-    VirtualMethod<void()>::Call(weapon, EntitySlots::Delete.Current());
-}
-#endif

@@ -30,13 +30,6 @@ public:
     static bool CreateVPhysics(CBaseEntity *entity); // a physics object was made
     static void Activate(CBaseEntity *entity);
     static void Spawn(CBaseEntity *entity);
-#if !defined(_WIN32)
-    static const char *GetName(CBaseCombatWeapon *weapon);
-    static CBaseCombatWeapon *Weapon_GetSlot(CBaseCombatCharacter *character, int slot);
-    static void Weapon_Drop(CBasePlayer *player, CBaseCombatWeapon *weapon, const Vector *target,
-                            const Vector *velocity);
-    static void Delete(CBaseCombatWeapon *weapon);
-#endif
 
     // Field search, case-insensitive: a class's own fields before its base class's, lower
     // index first, an embedded member's fields before the member's own name. The map may be
@@ -61,16 +54,6 @@ public:
     static void SetLastPhysicsInfluenceTime(CBaseEntity *entity, float time);
     static const char *GetModelName(CBaseEntity *entity);
     static void SetVehicleType(CPropVehicleDriveable *vehicle, unsigned int vehicleType);
-#if !defined(_WIN32)
-    static bool SetSolidFlags(CBaseEntity *entity, int solidFlags);
-    // The pointer-sized value at the start of the vehicle's physics member.
-    static void *UTIL_GetVehiclePhysics(CPropVehicleDriveable *vehicle);
-    // Prints both field offsets on the server console at every call.
-    static void SetWeaponViewModelIndex(CBaseEntity *weapon, int modelIndex);
-    static CBaseEntity *GetPlayerActiveWeapon(CBaseEntity *player);
-    static void SetDamageScale(CBaseEntity *entity, float scale);
-    static void SetHealth(CBaseEntity *entity, int health);
-#endif
 
     // Edicts and handles.
     static CBaseEntity *EntityOfEdict(edict_t *edict); // null when the edict carries none
@@ -81,4 +64,21 @@ public:
     // The entity now on the handle's edict index; the serial number is not compared. Null for
     // index 0, an index without an edict, or a free edict.
     static CBaseEntity *EntityOfHandle(uint32_t handle);
+
+#if QUORVEL_LINUX_ONLY
+    // Offered by the Linux deliverable only (gameaccess/linux_only_entity_operations.cpp).
+    static const char *GetName(CBaseCombatWeapon *weapon);
+    static CBaseCombatWeapon *Weapon_GetSlot(CBaseCombatCharacter *character, int slot);
+    static void Weapon_Drop(CBasePlayer *player, CBaseCombatWeapon *weapon, const Vector *target,
+                            const Vector *velocity);
+    static void Delete(CBaseCombatWeapon *weapon);
+    static bool SetSolidFlags(CBaseEntity *entity, int solidFlags);
+    // The pointer-sized value at the start of the vehicle's physics member.
+    static void *UTIL_GetVehiclePhysics(CPropVehicleDriveable *vehicle);
+    // Prints both field offsets on the server console at every call.
+    static void SetWeaponViewModelIndex(CBaseEntity *weapon, int modelIndex);
+    static CBaseEntity *GetPlayerActiveWeapon(CBaseEntity *player);
+    static void SetDamageScale(CBaseEntity *entity, float scale);
+    static void SetHealth(CBaseEntity *entity, int health);
+#endif
 };

@@ -47,12 +47,3 @@ bool MRecipientFilter::AddPlayerByIndex(IVEngineServer *engine, IPlayerInfoManag
         return false;
     return recipients.AddToTail(clientIndex) >= 0;
 }
-
-#if !defined(_WIN32)
-void MRecipientFilter::AddAllPlayers(IVEngineServer *engine, IPlayerInfoManager *playerInfoManager, int maxClients)
-{
-    recipients.RemoveAll();
-    for (int clientIndex = 1; clientIndex <= maxClients; ++clientIndex)
-        AddPlayerByIndex(engine, playerInfoManager, clientIndex);
-}
-#endif

@@ -25,8 +25,8 @@ public:
     // Appends the client when it is a connected player with a network ID other than "BOT";
     // whether it was appended. Neither the range nor duplicates are checked.
     bool AddPlayerByIndex(IVEngineServer *engine, IPlayerInfoManager *playerInfoManager, int clientIndex);
-#if !defined(_WIN32)
-    // Empties the filter, then offers client indices 1 .. maxClients in ascending order.
+#if QUORVEL_LINUX_ONLY
+    // Linux deliverable only. Empties the filter, then offers client indices 1 .. maxClients in ascending order.
     void AddAllPlayers(IVEngineServer *engine, IPlayerInfoManager *playerInfoManager, int maxClients);
 #endif
 

@@ -188,7 +188,7 @@ TEST_F(EntityAccess, HandlesWithoutALiveEdictResolveToNull)
     EXPECT_EQ(FindEntity("prop_physics"), VFuncs::EntityOfHandle(CBaseHandle(propIndex, 9).Value()));
 }
 
-#if !defined(_WIN32)
+#if QUORVEL_LINUX_ONLY
 TEST_F(EntityAccess, WeaponCallsReachTheirMethods)
 {
     edict_t *alice = Connect("Alice");

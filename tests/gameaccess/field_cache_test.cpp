@@ -102,7 +102,7 @@ bool SetVehicleType(CBaseEntity *e)
     VFuncs::SetVehicleType(static_cast<CPropVehicleDriveable *>(e), 0x01020304u);
     return true;
 }
-#if !defined(_WIN32)
+#if QUORVEL_LINUX_ONLY
 bool SetSolidFlags(CBaseEntity *e) { return VFuncs::SetSolidFlags(e, 0x7F0204); }
 bool SetHealth(CBaseEntity *e)
 {
@@ -125,7 +125,7 @@ TEST(FieldWidths, EachSetterWritesItsWidthOnly)
         {"m_MoveCollide", SetMoveCollide, 1, 0x03},
         {"m_nSolidType", SetSolid, 1, 0x02},
         {"m_nVehicleType", SetVehicleType, 4, 0x01020304u},
-#if !defined(_WIN32)
+#if QUORVEL_LINUX_ONLY
         {"m_usSolidFlags", SetSolidFlags, 2, 0x0204},
         {"m_iHealth", SetHealth, 4, 0xFFFFFFFEu},
 #endif

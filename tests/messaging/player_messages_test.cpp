@@ -78,7 +78,7 @@ TEST_F(PlayerMessages, NothingIsSentWithoutAMessageId)
     g_HintMsg = hintId;
 }
 
-#if !defined(_WIN32)
+#if QUORVEL_LINUX_ONLY
 TEST_F(PlayerMessages, ChatReachesItsPlayerUnderTextMsg)
 {
     const int alice = Connect("Alice", "STEAM_0:1:1001");

@@ -62,7 +62,7 @@ TEST_F(Filter, KeepsDuplicatesAndAnswersOnlyInsideItsEntries)
     EXPECT_EQ(-1, filter.GetRecipientIndex(filter.GetRecipientCount()));
 }
 
-#if !defined(_WIN32)
+#if QUORVEL_LINUX_ONLY
 TEST_F(Filter, AllPlayersAreTheHumansInSlotOrderAfterEmptying)
 {
     ASSERT_EQ(8, server().engine().Globals().maxClients);

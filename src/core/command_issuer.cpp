@@ -19,7 +19,7 @@ const char *ClassNameOf(const edict_t *edict)
 }
 } // namespace
 
-// The engine announces the issuer's 0-based client slot before it runs the command.
+// Before it runs a client's command the engine announces that client, counted from 0.
 void QuorvelPlugin::SetCommandClient(int index)
 {
     commandClient = index;
@@ -28,7 +28,7 @@ void QuorvelPlugin::SetCommandClient(int index)
 
 edict_t *ConCmdHelper()
 {
-    // Slot n is the player on edict n + 1 (edict 0 is the world).
+    // Client n counted from 0 is the player on edict n + 1 (edict 0 is the world).
     edict_t *player = g_QuorvelPlugin.engine->PEntityOfEntIndex(g_QuorvelPlugin.commandClient + 1);
     return g_QuorvelPlugin.IsValidPlayer(player) ? player : nullptr;
 }

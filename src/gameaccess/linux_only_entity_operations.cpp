@@ -1,5 +1,5 @@
 // The entity operations only the Linux deliverable offers: nothing in the plug-in calls them,
-// and the targeted Windows build of the game has no slot given for the weapon methods.
+// and the weapon methods have no known Windows slots.
 #include "gameaccess/cached_field.h"
 #include "gameaccess/entity_layout.h"
 #include "gameaccess/vfuncs.h"
@@ -24,9 +24,9 @@ const char *VFuncs::GetName(CBaseCombatWeapon *weapon)
     return VirtualMethod<const char *()>::Call(weapon, EntitySlots::GetName.Current());
 }
 
-CBaseCombatWeapon *VFuncs::Weapon_GetSlot(CBaseCombatCharacter *character, int slot)
+CBaseCombatWeapon *VFuncs::Weapon_GetSlot(CBaseCombatCharacter *character, int weaponSlot)
 {
-    return VirtualMethod<CBaseCombatWeapon *(int)>::Call(character, EntitySlots::Weapon_GetSlot.Current(), slot);
+    return VirtualMethod<CBaseCombatWeapon *(int)>::Call(character, EntitySlots::Weapon_GetSlot.Current(), weaponSlot);
 }
 
 void VFuncs::Weapon_Drop(CBasePlayer *player, CBaseCombatWeapon *weapon, const Vector *target, const Vector *velocity)

@@ -68,7 +68,7 @@ public:
 #if QUORVEL_LINUX_ONLY
     // Offered by the Linux deliverable only (gameaccess/linux_only_entity_operations.cpp).
     static const char *GetName(CBaseCombatWeapon *weapon);
-    static CBaseCombatWeapon *Weapon_GetSlot(CBaseCombatCharacter *character, int slot);
+    static CBaseCombatWeapon *Weapon_GetSlot(CBaseCombatCharacter *character, int weaponSlot);
     static void Weapon_Drop(CBasePlayer *player, CBaseCombatWeapon *weapon, const Vector *target,
                             const Vector *velocity);
     static void Delete(CBaseCombatWeapon *weapon);

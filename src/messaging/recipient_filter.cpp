@@ -26,11 +26,11 @@ int MRecipientFilter::GetRecipientCount() const
     return recipients.Count();
 }
 
-int MRecipientFilter::GetRecipientIndex(int slot) const
+int MRecipientFilter::GetRecipientIndex(int position) const
 {
-    if (slot < 0 || slot >= recipients.Count())
+    if (position < 0 || position >= recipients.Count())
         return -1;
-    return recipients[slot];
+    return recipients[position];
 }
 
 bool MRecipientFilter::AddPlayerByIndex(IVEngineServer *engine, IPlayerInfoManager *playerInfoManager, int clientIndex)

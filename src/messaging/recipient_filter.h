@@ -19,8 +19,8 @@ public:
     bool IsReliable() const override;
     bool IsInitMessage() const override;
     int GetRecipientCount() const override;
-    // The client index at `slot`, or -1 outside 0 .. GetRecipientCount() - 1.
-    int GetRecipientIndex(int slot) const override;
+    // The client index at `position` in the list, or -1 outside 0 .. GetRecipientCount() - 1.
+    int GetRecipientIndex(int position) const override;
 
     // Appends the client when it is a connected player with a network ID other than "BOT";
     // whether it was appended. Neither the range nor duplicates are checked.

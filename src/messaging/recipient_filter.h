@@ -26,7 +26,8 @@ public:
     // whether it was appended. Neither the range nor duplicates are checked.
     bool AddPlayerByIndex(IVEngineServer *engine, IPlayerInfoManager *playerInfoManager, int clientIndex);
 #if QUORVEL_LINUX_ONLY
-    // Linux deliverable only. Empties the filter, then offers client indices 1 .. maxClients in ascending order.
+    // Linux deliverable only. Empties the filter, then offers client indices 1 .. maxClients in
+    // ascending order.
     void AddAllPlayers(IVEngineServer *engine, IPlayerInfoManager *playerInfoManager, int maxClients);
 #endif
 

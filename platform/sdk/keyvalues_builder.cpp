@@ -13,13 +13,6 @@ namespace
 {
 const int kMaxText = 1023;
 
-enum ValueType
-{
-    VALUE_TEXT,
-    VALUE_INT,
-    VALUE_FLOAT
-};
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -115,7 +108,8 @@ KeyValues *KeyValuesBuilder::NewKey(const char *name, int nameLength, const char
     nameLength = Clamp(nameLength);
     valueLength = Clamp(valueLength);
 
-    // The value as it reads back, and its integer reading.
+    // A value's type (integer, float or text) decides how it reads back: both readings are
+    // made here, once.
     char stored[kMaxText + 1];
     char number[64];
     const char *readBack = "";

@@ -18,6 +18,9 @@ namespace
 const int kMaxBlockDepth = 256;
 // Files being read at once: the loaded one and the includes leading to the innermost.
 const int kMaxOpenFiles = 8;
+// Files read in one load, however they include each other: without a bound, a few files
+// including each other many times over (under names that differ) multiply the work.
+const int kMaxFilesPerLoad = 64;
 const int kMaxPath = 512;
 
 // How much of a key's name reports show.
@@ -97,6 +100,7 @@ private:
     const char *pathID_;
     const char *open_[kMaxOpenFiles];
     int openCount_ = 0;
+    int filesRead_ = 0;
 };
 
 bool Reader::IsOpen(const char *path) const
@@ -114,6 +118,7 @@ ReadResult Reader::ReadFile(const char *path, KeyChain &blocks)
     if (result != READ_DONE)
         return result;
     open_[openCount_++] = path;
+    ++filesRead_;
 
     // Editors on Windows start a UTF-8 file with a byte-order mark; it is not text.
     const char *text = file.bytes;
@@ -151,14 +156,13 @@ ReadResult Reader::ReadFile(const char *path, KeyChain &blocks)
             continue;
         }
         KeyValues *block = KeyValuesBuilder::NewKey(name.text, name.length, nullptr, 0);
+        if (block)
+            KeyValuesBuilder::Append(own, block);
         if (!block || !ReadBlock(tokens, block))
         {
             KeyValuesFault(path, open.line, "out of memory; the rest of the file is not read");
-            if (block)
-                KeyValuesBuilder::Append(own, block);
             break;
         }
-        KeyValuesBuilder::Append(own, block);
     }
     KeyValuesBuilder::Append(blocks, own);
     KeyValuesBuilder::Append(blocks, included);
@@ -195,6 +199,12 @@ void Reader::ReadInclude(KeyValuesTokenizer &tokens, const Token &directive, Key
     {
         KeyValuesFault(from, directive.line, "#include \"%s\" nests deeper than %d files; skipped", path,
                        kMaxOpenFiles);
+        return;
+    }
+    if (filesRead_ == kMaxFilesPerLoad)
+    {
+        KeyValuesFault(from, directive.line, "#include \"%s\" would read more than %d files; skipped", path,
+                       kMaxFilesPerLoad);
         return;
     }
     KeyChain blocks;

@@ -65,12 +65,6 @@ Token KeyValuesTokenizer::Peek()
     return lookahead_;
 }
 
-void KeyValuesTokenizer::SkipToEnd()
-{
-    at_ = end_;
-    peeked_ = false;
-}
-
 void KeyValuesTokenizer::SkipSpaceAndComments()
 {
     while (at_ < end_)
@@ -95,13 +89,13 @@ Token KeyValuesTokenizer::Scan()
 {
     SkipSpaceAndComments();
     if (at_ == end_)
-        return Token{TOKEN_END, false, at_, 0, line_};
+        return Token{TOKEN_END, at_, 0, line_};
     switch (*at_)
     {
     case '{':
-        return Token{TOKEN_OPEN, false, at_++, 1, line_};
+        return Token{TOKEN_OPEN, at_++, 1, line_};
     case '}':
-        return Token{TOKEN_CLOSE, false, at_++, 1, line_};
+        return Token{TOKEN_CLOSE, at_++, 1, line_};
     case '"':
         return ScanQuoted();
     default:
@@ -120,7 +114,7 @@ Token KeyValuesTokenizer::ScanQuoted()
         KeyValuesFault(fileName_, startLine, "quoted text has no closing quote; the rest of the file is its text");
     else
         ++at_;
-    return Token{TOKEN_TEXT, true, text, StoredLength(text, length, true), startLine};
+    return Token{TOKEN_TEXT, text, StoredLength(text, length, true), startLine};
 }
 
 Token KeyValuesTokenizer::ScanBare()
@@ -131,5 +125,5 @@ Token KeyValuesTokenizer::ScanBare()
     const int length = static_cast<int>(at_ - text);
     if (length > kMaxText)
         KeyValuesFault(fileName_, line_, "bare text of %d characters cut to its first %d", length, kMaxText);
-    return Token{TOKEN_TEXT, false, text, StoredLength(text, length, false), line_};
+    return Token{TOKEN_TEXT, text, StoredLength(text, length, false), line_};
 }

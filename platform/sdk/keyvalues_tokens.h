@@ -20,7 +20,6 @@ enum TokenKind
 struct Token
 {
     TokenKind kind;
-    bool quoted;
     // The text as it is stored (points into the buffer, not terminated): at most 1023
     // characters, ending before a zero character (or, quoted, a character 127).
     const char *text;
@@ -37,8 +36,6 @@ public:
     Token Next();
     // The token Next will return, without taking it.
     Token Peek();
-    // What is left reads as the end of the text.
-    void SkipToEnd();
 
     const char *FileName() const { return fileName_; }
 

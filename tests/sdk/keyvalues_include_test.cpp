@@ -93,6 +93,18 @@ TEST(KeyValuesIncludeTest, IncludeFaultsAreReportedAndSkipped)
         chain["cfg/" + (i ? "f" + std::to_string(i) + ".txt" : std::string("main.txt"))] =
             "F" + std::to_string(i) + " { }\n#include f" + std::to_string(i + 1) + ".txt";
 
+    std::string repeated = "M { }\n";
+    std::string repeatedTree = "M=";
+    std::vector<std::string> repeatedReports;
+    for (int line = 2; line <= 71; ++line)
+    {
+        repeated += "#include a.txt\n";
+        if (line <= 64)
+            repeatedTree += " A=";
+        else
+            repeatedReports.push_back("cfg/main.txt:" + std::to_string(line));
+    }
+
     const IncludeCase cases[] = {
         {"a file that cannot be loaded", {{"cfg/main.txt", "M { }\n#include gone.txt\n#include a.txt"}, {"cfg/a.txt", "A { }"}},
          "M= A=", {"cfg/main.txt:2"}},
@@ -108,6 +120,8 @@ TEST(KeyValuesIncludeTest, IncludeFaultsAreReportedAndSkipped)
          "M= A= B=",
          {"cfg/b.txt:3", "cfg/b.txt:4"}},
         {"a chain of includes deeper than eight files", chain, "F0= F1= F2= F3= F4= F5= F6= F7=", {"cfg/f7.txt:2"}},
+        {"more than 64 files in one load", {{"cfg/main.txt", repeated}, {"cfg/a.txt", "A { }"}}, repeatedTree,
+         repeatedReports},
         {"syntax faults of an included file name it",
          {{"cfg/main.txt", "M { }\n#include a.txt"}, {"cfg/a.txt", "A {\n a 1\n b"}}, "M= A{a=1}",
          {"cfg/a.txt:3"}},

@@ -35,7 +35,7 @@ struct Options
 };
 
 std::string DefaultGameDir();    // <directory of the running program>/../game
-std::string DefaultPluginPath(); // DefaultGameDir() + "/addons/quorvel/bin/quorvel_mm_i486.so" (".dll" on Windows)
+std::string DefaultPluginPath(); // DefaultGameDir() + "/" + kPluginFile
 
 class Server
 {

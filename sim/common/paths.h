@@ -6,13 +6,6 @@
 
 namespace sim
 {
-// The game's server library, as a server keeps it: <game dir>/bin/<this file>.
-#if defined(_WIN32)
-inline const char kGameLibraryFile[] = "server.dll";
-#else
-inline const char kGameLibraryFile[] = "server_i486.so";
-#endif
-
 // The directory holding the running program, as a full path.
 std::string ProgramDirectory();
 // `path` made absolute and normalised ("..", duplicate separators); empty when it does not

@@ -11,17 +11,12 @@
 #include <sys/stat.h>
 #endif
 
+#include "common/binary_names.h"
 #include "common/paths.h"
 #include "common/text.h"
 
 namespace sim
 {
-#if defined(_WIN32)
-const char *const kPluginSuffix = ".dll";
-#else
-const char *const kPluginSuffix = "_i486.so";
-#endif
-
 namespace
 {
 const size_t kMaxListBytes = 64 * 1024;
@@ -129,7 +124,7 @@ std::string PluginBinaryPath(const std::string &gameDir, const std::string &path
 {
     std::string binary = JoinPath(gameDir, path);
     if (!EndsWithNoCase(binary, ".so") && !EndsWithNoCase(binary, ".dll"))
-        binary += kPluginSuffix;
+        binary += kBinarySuffix;
     return binary;
 }
 

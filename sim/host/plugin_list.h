@@ -8,9 +8,6 @@
 
 namespace sim
 {
-// "_i486.so" on Linux, ".dll" on Windows.
-extern const char *const kPluginSuffix;
-
 struct ListedPlugin
 {
     std::string listFile; // the .vdf it came from
@@ -23,7 +20,7 @@ std::vector<ListedPlugin> ReadPluginLists(const std::string &gameDir);
 // with // comments, as the host's own lists are written.
 std::string PluginFileOf(const std::string &vdfText);
 
-// `path` resolved against the game directory, with the platform suffix appended unless it
+// `path` resolved against the game directory, with kBinarySuffix appended unless it
 // already ends in ".so" or ".dll".
 std::string PluginBinaryPath(const std::string &gameDir, const std::string &path);
 } // namespace sim

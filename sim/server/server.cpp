@@ -1,7 +1,7 @@
 #include "simulator.h"
 
+#include "common/binary_names.h"
 #include "common/paths.h"
-#include "host/plugin_list.h"
 
 namespace sim
 {
@@ -14,7 +14,7 @@ std::string DefaultGameDir()
 
 std::string DefaultPluginPath()
 {
-    return DefaultGameDir() + "/addons/quorvel/bin/quorvel_mm" + kPluginSuffix;
+    return DefaultGameDir() + "/" + kPluginFile;
 }
 
 Server::Server(Options options) : options_(std::move(options)), engine_(output_), host_(output_)

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "common/binary_names.h"
 #include "common/paths.h"
 #include "common/text.h"
 

@@ -39,7 +39,7 @@ public:
     Engine(const Engine &) = delete;
     Engine &operator=(const Engine &) = delete;
 
-    // Loads <gameDir>/bin/server_i486.so (server.dll), takes its interfaces and runs DLLInit.
+    // Loads <gameDir>/bin/<kGameLibraryFile>, takes its interfaces and runs DLLInit.
     // False, with a line on the console, when any of it fails.
     bool Start(const std::string &gameDir, int maxPlayers);
     // DLLShutdown and the game library unloaded. Call EndMap first.

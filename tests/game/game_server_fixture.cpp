@@ -1,5 +1,6 @@
 #include "game_server_fixture.h"
 
+#include "common/binary_names.h"
 #include "common/paths.h"
 
 #include <chrono>

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/binary_names.h"
 #include "common/paths.h"
 #include "engine/filesystem.h"
 #include "sim_fixture.h"
@@ -202,10 +203,10 @@ TEST(GameDirectory, FullPathWithoutTrailingSeparator)
     EXPECT_EQ(std::string::npos, gameDir.find('/')) << gameDir;
     // The game library is in the process under exactly that directory, as a module walk sees it.
     char module[MAX_PATH];
-    ASSERT_NE(0u, GetModuleFileNameA(GetModuleHandleA("server.dll"), module, sizeof(module)));
-    EXPECT_EQ(0, _stricmp((gameDir + "\\bin\\server.dll").c_str(), module)) << module;
+    ASSERT_NE(0u, GetModuleFileNameA(GetModuleHandleA(sim::kGameLibraryFile), module, sizeof(module)));
+    EXPECT_EQ(0, _stricmp((gameDir + "\\bin\\" + sim::kGameLibraryFile).c_str(), module)) << module;
 #else
-    EXPECT_EQ(gameDir + "/bin/server_i486.so", server.engine().GameLibraryPath());
+    EXPECT_EQ(gameDir + "/bin/" + sim::kGameLibraryFile, server.engine().GameLibraryPath());
 #endif
 
     char small[5];

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/library.h"
+#include "common/binary_names.h"
 #include "common/paths.h"
 #include "simulator.h"
 #include "test_game_dir.h"
@@ -15,11 +16,6 @@ using ::testing::ElementsAre;
 namespace
 {
 const std::string kGameLibrary = std::string("bin/") + sim::kGameLibraryFile;
-#if defined(_WIN32)
-const char *const kLibrarySuffix = ".dll";
-#else
-const char *const kLibrarySuffix = ".so";
-#endif
 
 TEST(EngineStart, AGameThatDidNotInitialiseIsNotShutDown)
 {
@@ -36,7 +32,7 @@ TEST(EngineStart, AGameThatDidNotInitialiseIsNotShutDown)
     {
         SCOPED_TRACE(c.library);
         TestGameDir game(std::string("fake-") + c.library, false);
-        game.Copy(sim::JoinPath(sim::ProgramDirectory(), c.library) + kLibrarySuffix, kGameLibrary);
+        game.Copy(sim::JoinPath(sim::ProgramDirectory(), c.library) + sim::kBinarySuffix, kGameLibrary);
         // Held open here so that its counts outlive the engine's unload.
         sim::Library held;
         ASSERT_TRUE(held.Open(sim::JoinPath(game.Path(), kGameLibrary))) << held.Error();

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/binary_names.h"
 #include "common/paths.h"
 #include "engine/icvar.h"
 #include "hook_core.h"
@@ -162,7 +163,7 @@ TEST_F(HostTest, LoadPluginErrorBuffer)
 TEST_F(HostTest, APluginOfAnotherApiVersionIsRefused)
 {
     server().TakeOutput();
-    const std::string path = sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_oldapi") + sim::kPluginSuffix;
+    const std::string path = sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_oldapi") + sim::kBinarySuffix;
     char error[64] = "";
     EXPECT_EQ(-1, server().host().LoadPlugin(path, error, sizeof(error)));
     EXPECT_STREQ("API version 8, host 9", error);
@@ -268,7 +269,7 @@ protected:
     }
     void SetUp() override
     {
-        game_.Copy(TestPluginPath(), "addons/simtest/bin/sim_test_plugin" + std::string(sim::kPluginSuffix));
+        game_.Copy(TestPluginPath(), "addons/simtest/bin/sim_test_plugin" + std::string(sim::kBinarySuffix));
         game_.Write("addons/metamod/a_simtest.vdf",
                     "\"Metamod Plugin\"\n{\n\t\"alias\"\t\"simtest\"\n\t\"file\"\t\"addons/simtest/bin/sim_test_plugin\"\n}\n");
         game_.Write("addons/metamod/b_broken.vdf", "\"Metamod Plugin\" { \"alias\" \"nothing\" }\n");

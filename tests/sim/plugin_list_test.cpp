@@ -1,6 +1,7 @@
 // The host's plug-in list entries: the "file" key and the platform suffix.
 #include <gtest/gtest.h>
 
+#include "common/binary_names.h"
 #include "common/paths.h"
 #include "host/plugin_list.h"
 
@@ -33,7 +34,7 @@ TEST(PluginList, FileKey)
 TEST(PluginList, SuffixAndGameDirectory)
 {
     const std::string game = "/srv/game";
-    EXPECT_EQ(sim::JoinPath(game, "addons/quorvel/bin/quorvel_mm") + sim::kPluginSuffix,
+    EXPECT_EQ(sim::JoinPath(game, "addons/quorvel/bin/quorvel_mm") + sim::kBinarySuffix,
               sim::PluginBinaryPath(game, "addons/quorvel/bin/quorvel_mm"));
     EXPECT_EQ(sim::JoinPath(game, "addons/x_i486.so"), sim::PluginBinaryPath(game, "addons/x_i486.so"));
     EXPECT_EQ(sim::JoinPath(game, "addons/x.DLL"), sim::PluginBinaryPath(game, "addons/x.DLL"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/binary_names.h"
 #include "common/paths.h"
 #include "host/plugin_list.h"
 #include "simulator.h"
@@ -83,7 +84,7 @@ void RemoveTree(const std::string &path)
 
 std::string TestPluginPath()
 {
-    return TestPluginPathWithoutSuffix() + sim::kPluginSuffix;
+    return TestPluginPathWithoutSuffix() + sim::kBinarySuffix;
 }
 
 std::string TestPluginPathWithoutSuffix()

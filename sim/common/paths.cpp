@@ -3,9 +3,12 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
+#include <dirent.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -74,6 +77,23 @@ std::string FullPath(const std::string &path)
         return std::string();
     return result;
 }
+
+std::vector<std::string> FilesIn(const std::string &dir)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(JoinPath(dir, "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+    {
+        if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+            names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 #else
 std::string ProgramDirectory()
 {
@@ -92,6 +112,20 @@ std::string FullPath(const std::string &path)
     if (!realpath(path.c_str(), full))
         return std::string();
     return full;
+}
+
+std::vector<std::string> FilesIn(const std::string &dir)
+{
+    std::vector<std::string> names;
+    DIR *folder = opendir(dir.c_str());
+    if (!folder)
+        return names;
+    while (const dirent *entry = readdir(folder))
+        if (FileExists(JoinPath(dir, entry->d_name)))
+            names.push_back(entry->d_name);
+    closedir(folder);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 #endif
 

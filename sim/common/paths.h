@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace sim
 {
@@ -15,6 +16,9 @@ bool IsAbsolutePath(const std::string &path);
 // `relative` under `base` (kept as it is when already absolute).
 std::string JoinPath(const std::string &base, const std::string &relative);
 bool FileExists(const std::string &path);
+// The names of the files in `dir` (a link to a file counts; folders and devices do not), in
+// name order; none when it cannot be read.
+std::vector<std::string> FilesIn(const std::string &dir);
 // The whole file, or false when it cannot be read or is larger than `maxBytes`.
 bool ReadWholeFile(const std::string &path, size_t maxBytes, std::string &contents);
 } // namespace sim

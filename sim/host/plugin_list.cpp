@@ -2,15 +2,6 @@
 
 #include <string.h>
 
-#include <algorithm>
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dirent.h>
-#include <sys/stat.h>
-#endif
-
 #include "common/binary_names.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -25,39 +16,6 @@ bool EndsWithNoCase(const std::string &text, const char *tail)
 {
     const std::string end(tail);
     return text.size() >= end.size() && EqualsNoCase(text.c_str() + text.size() - end.size(), tail);
-}
-
-std::vector<std::string> ListFiles(const std::string &dir, const char *extension)
-{
-    std::vector<std::string> names;
-#if defined(_WIN32)
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(JoinPath(dir, "*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do
-    {
-        const DWORD notFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
-        if (!(found.dwFileAttributes & notFile) && EndsWithNoCase(found.cFileName, extension))
-            names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-#else
-    DIR *folder = opendir(dir.c_str());
-    if (!folder)
-        return names;
-    while (const dirent *entry = readdir(folder))
-    {
-        // A folder or a device named like a list is not a list (links to a file are).
-        struct stat info;
-        if (EndsWithNoCase(entry->d_name, extension) && stat(JoinPath(dir, entry->d_name).c_str(), &info) == 0 &&
-            S_ISREG(info.st_mode))
-            names.push_back(entry->d_name);
-    }
-    closedir(folder);
-#endif
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The next token of a key-value text: a quoted or bare word, or a brace. False at the end.
@@ -132,8 +90,10 @@ std::vector<ListedPlugin> ReadPluginLists(const std::string &gameDir)
 {
     std::vector<ListedPlugin> listed;
     const std::string dir = JoinPath(JoinPath(gameDir, "addons"), "metamod");
-    for (const std::string &name : ListFiles(dir, ".vdf"))
+    for (const std::string &name : FilesIn(dir))
     {
+        if (!EndsWithNoCase(name, ".vdf"))
+            continue;
         ListedPlugin entry;
         entry.listFile = JoinPath(dir, name);
         std::string text;

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "common/console_printer.h"
+
 namespace sim
 {
-class ConsoleOutput
+class ConsoleOutput final : public ConsolePrinter
 {
 public:
     // Server console text as printed.
-    void Print(const char *text);
+    void Print(const char *text) override;
     // A line that client NAME's console receives, shown as "[console -> NAME] TEXT"; `kind`
     // names the channel ("console", "hint", "chat").
     void ToClient(const char *kind, const std::string &name, const char *text);

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "common/console_output.h"
+#include "common/console_printer.h"
 #include "common/library.h"
 #include "common/text.h"
 #include "engine/icvar.h"
@@ -26,7 +26,7 @@ void SetError(char *error, size_t maxlen, const std::string &text)
 }
 } // namespace
 
-Host::Host(ConsoleOutput &output) : output_(output), hooks_(new SourceHook::HookCore()) {}
+Host::Host(ConsolePrinter &console) : console_(console), hooks_(new SourceHook::HookCore()) {}
 
 Host::~Host()
 {
@@ -90,7 +90,7 @@ void Host::LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path)
         if (id < 0)
         {
             error[sizeof(error) - 1] = '\0';
-            output_.Print(Format("[META] Failed to load %s: %s", fn ? "the linked plug-in" : path.c_str(), error).c_str());
+            console_.Print(Format("[META] Failed to load %s: %s", fn ? "the linked plug-in" : path.c_str(), error).c_str());
         }
     }
     else
@@ -107,12 +107,12 @@ void Host::LoadListedPlugins()
     {
         if (listed.binary.empty())
         {
-            output_.Print(Format("[META] %s names no plug-in file", listed.listFile.c_str()).c_str());
+            console_.Print(Format("[META] %s names no plug-in file", listed.listFile.c_str()).c_str());
             continue;
         }
         char error[256] = "";
         if (LoadBinary(listed.binary, error, sizeof(error), false) < 0)
-            output_.Print(Format("[META] Failed to load %s: %s", listed.binary.c_str(), error).c_str());
+            console_.Print(Format("[META] Failed to load %s: %s", listed.binary.c_str(), error).c_str());
     }
 }
 
@@ -184,7 +184,7 @@ bool Host::Unload(int id, bool force)
     if (!(*it)->plugin->Unload(error, sizeof(error)) && !force)
     {
         error[sizeof(error) - 1] = '\0';
-        output_.Print(Format("[META] Plug-in %d refused to unload: %s", id, error).c_str());
+        console_.Print(Format("[META] Plug-in %d refused to unload: %s", id, error).c_str());
         return false;
     }
     Release(it);
@@ -201,12 +201,12 @@ void Host::Release(std::vector<std::unique_ptr<LoadedPlugin>>::iterator it)
     // about to go.
     const int left = hooks_->CountHooks(plugin.id);
     if (left > 0)
-        output_.Print(Format("[META] Plug-in %d left %d hook(s) in place; removed them", plugin.id, left).c_str());
+        console_.Print(Format("[META] Plug-in %d left %d hook(s) in place; removed them", plugin.id, left).c_str());
     // Asked even with no hook left: a table entry its own removal could not restore still
     // runs its code, and then the library must stay.
     if (!hooks_->RemoveAllHooks(plugin.id) && plugin.library)
     {
-        output_.Print(
+        console_.Print(
             Format("[META] Plug-in %d's code is still in a virtual table; its library stays loaded", plugin.id).c_str());
         retained_.push_back(std::move(plugin.library));
     }

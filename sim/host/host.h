@@ -1,7 +1,8 @@
 // The plug-in host: loads plug-in binaries by path (or takes a plug-in linked into the
 // program), hands each the host API (ISmmAPI) and the hook facility, keeps its console
 // objects in the engine's console, and takes everything back when it unloads. Reaches the
-// engine only through the factories and interfaces given to Attach.
+// engine only through the factories and interfaces given to Attach, and prints through the
+// ConsolePrinter it is built with.
 // Threading: everything runs on the server's main thread.
 #pragma once
 
@@ -23,7 +24,7 @@ class HookCore;
 namespace sim
 {
 class CommandArgs;
-class ConsoleOutput;
+class ConsolePrinter;
 
 // What the host needs of the server it sits in.
 struct HostEnvironment
@@ -38,7 +39,7 @@ struct HostEnvironment
 class Host final : public ISmmAPI
 {
 public:
-    explicit Host(ConsoleOutput &output);
+    explicit Host(ConsolePrinter &console);
     ~Host(); // unloads every plug-in
     Host(const Host &) = delete;
     Host &operator=(const Host &) = delete;
@@ -115,7 +116,7 @@ private:
     static void *EngineFactoryWrapper(const char *name, int *returnCode);
     static void *ServerFactoryWrapper(const char *name, int *returnCode);
 
-    ConsoleOutput &output_;
+    ConsolePrinter &console_;
     HostEnvironment environment_;
     // Libraries whose code a virtual table still holds; they go after the hook core.
     std::vector<std::unique_ptr<Library>> retained_;

@@ -3,7 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "common/console_output.h"
+#include "common/console_printer.h"
 #include "engine/icvar.h"
 #include "hook_core.h"
 #include "host/host.h"
@@ -73,7 +73,7 @@ bool Host::RegisterConCmdBase(ISmmPlugin *plugin, ConCommandBase *pCommand)
     // Console objects belong to a plug-in, so that they go when it goes.
     if (!owner)
     {
-        output_.Print("[META] Refused a console object from a plug-in that is not loaded");
+        console_.Print("[META] Refused a console object from a plug-in that is not loaded");
         return false;
     }
     if (!pCommand)
@@ -84,7 +84,7 @@ bool Host::RegisterConCmdBase(ISmmPlugin *plugin, ConCommandBase *pCommand)
 
 void Host::ConPrint(const char *str)
 {
-    output_.Print(str);
+    console_.Print(str);
 }
 
 void Host::ConPrintf(const char *fmt, ...)
@@ -96,6 +96,6 @@ void Host::ConPrintf(const char *fmt, ...)
     va_start(args, fmt);
     vsnprintf(text, sizeof(text), fmt, args);
     va_end(args);
-    output_.Print(text);
+    console_.Print(text);
 }
 } // namespace sim

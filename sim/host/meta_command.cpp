@@ -2,7 +2,7 @@
 #include <string.h>
 
 #include "common/command_args.h"
-#include "common/console_output.h"
+#include "common/console_printer.h"
 #include "common/text.h"
 #include "host/host.h"
 #include "host/plugin_list.h"
@@ -34,7 +34,7 @@ bool Host::MetaCommand(const CommandArgs &args)
     for (const auto &sub : subcommands)
         if (EqualsNoCase(args.Argv(1), sub.name) && args.Argc() == sub.argc)
             return (this->*sub.run)(args);
-    output_.Print(kMetaUsage);
+    console_.Print(kMetaUsage);
     return false;
 }
 
@@ -42,15 +42,15 @@ bool Host::MetaList(const CommandArgs &)
 {
     if (plugins_.empty())
     {
-        output_.Print("No plugins loaded.");
+        console_.Print("No plugins loaded.");
         return true;
     }
-    output_.Print(Format("Listing %d plugin%s:", static_cast<int>(plugins_.size()), plugins_.size() == 1 ? "" : "s")
+    console_.Print(Format("Listing %d plugin%s:", static_cast<int>(plugins_.size()), plugins_.size() == 1 ? "" : "s")
                       .c_str());
     for (const auto &loaded : plugins_)
     {
         ISmmPlugin *plugin = loaded->plugin;
-        output_.Print(Format("  [%d] %s (%s) by %s, %s", loaded->id, OrEmpty(plugin->GetName()),
+        console_.Print(Format("  [%d] %s (%s) by %s, %s", loaded->id, OrEmpty(plugin->GetName()),
                              OrEmpty(plugin->GetVersion()), OrEmpty(plugin->GetAuthor()), OrEmpty(plugin->GetDate()))
                           .c_str());
     }
@@ -65,10 +65,10 @@ bool Host::MetaLoad(const CommandArgs &args)
     if (id < 0)
     {
         error[sizeof(error) - 1] = '\0';
-        output_.Print(Format("Failed to load plugin %s: %s", args.Argv(2), error).c_str());
+        console_.Print(Format("Failed to load plugin %s: %s", args.Argv(2), error).c_str());
         return false;
     }
-    output_.Print(Format("Plugin \"%s\" loaded with id %d.", OrEmpty(Plugin(id)->GetName()), id).c_str());
+    console_.Print(Format("Plugin \"%s\" loaded with id %d.", OrEmpty(Plugin(id)->GetName()), id).c_str());
     return true;
 }
 
@@ -77,17 +77,17 @@ bool Host::MetaUnload(const CommandArgs &args)
     int id = 0;
     if (!ParseInt(args.Argv(2), id))
     {
-        output_.Print(kMetaUsage);
+        console_.Print(kMetaUsage);
         return false;
     }
     if (!Find(id))
     {
-        output_.Print(Format("No plugin with id %d.", id).c_str());
+        console_.Print(Format("No plugin with id %d.", id).c_str());
         return false;
     }
     if (!UnloadPlugin(id))
         return false;
-    output_.Print(Format("Plugin %d unloaded.", id).c_str());
+    console_.Print(Format("Plugin %d unloaded.", id).c_str());
     return true;
 }
 } // namespace sim

@@ -1,17 +1,19 @@
-# Fails when a file under SOURCE_DIR includes a room it may not look at. The rooms below the
-# plug-in object (services, config, gameaccess, messaging) look at none above them; grab and
-# spawn look at neither each other nor more of core than the plug-in object's declaration;
-# services, at the bottom, looks at no other room.
-#   cmake -DSOURCE_DIR=<dir holding the rooms> -P check_layers.cmake
+# Fails when a file under SOURCE_DIR includes a room it may not look at.
+# LAYERS=plugin (src/): the rooms below the plug-in object (services, config, gameaccess,
+# messaging) look at none above them; grab and spawn look at neither each other nor more of
+# core than the plug-in object's declaration; services, at the bottom, looks at no other room.
+# LAYERS=simulator (sim/): the host and the engine look at neither each other nor the game;
+# common looks at no other room; the game looks at none but common's game door.
+#   cmake -DLAYERS=plugin|simulator -DSOURCE_DIR=<dir holding the rooms> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.20)
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "SOURCE_DIR is not a directory: '${SOURCE_DIR}'")
 endif()
 
-# check(ROOM RULE FORBIDDEN...): every include of ROOM's files that starts with a FORBIDDEN
-# "room/" is reported, except core/quorvel_plugin.h where RULE is "declaration".
+# check(ROOM EXCEPTION FORBIDDEN...): every include of ROOM's files that starts with a
+# FORBIDDEN "room/" is reported, except the one file EXCEPTION names ("none": no exception).
 set(violations "")
-function(check room rule)
+function(check room exception)
   set(forbidden ${ARGN})
   file(GLOB_RECURSE files "${SOURCE_DIR}/${room}/*.h" "${SOURCE_DIR}/${room}/*.cpp")
   foreach(file ${files})
@@ -22,7 +24,7 @@ function(check room rule)
       if(NOT target IN_LIST forbidden)
         continue()
       endif()
-      if(rule STREQUAL "declaration" AND included STREQUAL "core/quorvel_plugin.h")
+      if(included STREQUAL exception)
         continue()
       endif()
       file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
@@ -32,12 +34,22 @@ function(check room rule)
   set(violations "${violations}" PARENT_SCOPE)
 endfunction()
 
-check(services none config core gameaccess grab messaging spawn)
-foreach(room config gameaccess messaging)
-  check(${room} none core grab spawn)
-endforeach()
-check(grab declaration core spawn)
-check(spawn declaration core grab)
+if(LAYERS STREQUAL "plugin")
+  check(services none config core gameaccess grab messaging spawn)
+  foreach(room config gameaccess messaging)
+    check(${room} none core grab spawn)
+  endforeach()
+  check(grab core/quorvel_plugin.h core spawn)
+  check(spawn core/quorvel_plugin.h core grab)
+elseif(LAYERS STREQUAL "simulator")
+  check(common none game host server sim_engine)
+  check(host none game server sim_engine)
+  check(sim_engine none game host server)
+  check(game common/sim_game.h common host server sim_engine)
+  check(server none game)
+else()
+  message(FATAL_ERROR "LAYERS is plugin or simulator, not '${LAYERS}'")
+endif()
 
 if(violations)
   list(JOIN violations "\n  " shown)

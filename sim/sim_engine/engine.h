@@ -93,7 +93,6 @@ public:
     const std::string &GameDir() const { return gameDir_; }
     // The path the game library was loaded from (the same form as GameDir()).
     const std::string &GameLibraryPath() const { return gameLibraryPath_; }
-    ConsoleOutput &Output() { return output_; }
 
 private:
     friend class sim::EngineServer;

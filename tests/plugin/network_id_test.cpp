@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 struct MatchCase
@@ -10,6 +12,16 @@ struct MatchCase
     const char *networkId;
     bool lists;
 };
+
+void ExpectCases(const MatchCase *cases, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        const MatchCase &c = cases[i];
+        EXPECT_EQ(c.lists, KeyListsNetworkId(c.key, c.networkId))
+            << "key \"" << (c.key ? c.key : "(null)") << "\", ID \"" << (c.networkId ? c.networkId : "(null)") << "\"";
+    }
+}
 
 TEST(KeyListsNetworkIdTest, FindsOnlyWholeIds)
 {
@@ -20,24 +32,110 @@ TEST(KeyListsNetworkIdTest, FindsOnlyWholeIds)
         {"STEAM_0:0:77, STEAM_0:1:1234;STEAM_0:0:8", "STEAM_0:1:1234", true},
         {"(STEAM_0:1:1234)", "STEAM_0:1:1234", true},
         {"admin STEAM_0:1:1234", "STEAM_0:1:1234", true},
-        {"BOT", "BOT", true},
+        {"admin [U:1:2469]", "STEAM_0:1:1234", true},
+        {"[U:1:7],[U:1:2469]", "STEAM_0:1:1234", true},
         // A leading piece of a longer ID, or a longer ID's tail, is another player.
         {"STEAM_0:1:1234567", "STEAM_0:1:123", false},
         {"XSTEAM_0:1:1234", "STEAM_0:1:1234", false},
         {"STEAM_0:1:12", "STEAM_0:1:1234", false},
         {"STEAM_0:1:1234_old", "STEAM_0:1:1234", false},
+        {"STEAM_0:1:1234:5", "STEAM_0:1:1234", false},
+        {"x[U:1:2469]", "STEAM_0:1:1234", false},
+        {"[U:1:2469]x", "STEAM_0:1:1234", false},
         // A later whole occurrence counts even when an earlier one is part of a longer ID.
         {"STEAM_0:1:12345 STEAM_0:1:1234", "STEAM_0:1:1234", true},
-        {"steam_0:1:1234", "STEAM_0:1:1234", false},
-        {"BOTS", "BOT", false},
         {"", "STEAM_0:1:1234", false},
         {"*", "STEAM_0:1:1234", false},
         {"STEAM_0:1:1234", "", false},
-        {nullptr, "BOT", false},
-        {"BOT", nullptr, false},
+        {nullptr, "STEAM_0:1:1234", false},
+        {"STEAM_0:1:1234", nullptr, false},
     };
-    for (const MatchCase &c : cases)
-        EXPECT_EQ(c.lists, KeyListsNetworkId(c.key, c.networkId))
-            << "key \"" << (c.key ? c.key : "(null)") << "\", ID \"" << (c.networkId ? c.networkId : "(null)") << "\"";
+    ExpectCases(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// One account in each of the forms operators copy: every form in a key finds a player whose
+// ID the engine reports in any form.
+TEST(KeyListsNetworkIdTest, AnyFormFindsAnyForm)
+{
+    struct Account
+    {
+        const char *forms[3];
+    };
+    const Account accounts[] = {
+        {{"STEAM_0:1:1234", "STEAM_1:1:1234", "[U:1:2469]"}},
+        {{"STEAM_0:0:1234", "STEAM_1:0:1234", "[U:1:2468]"}},
+        {{"STEAM_0:0:0", "STEAM_1:0:0", "[U:1:0]"}},
+        // The largest account number there is.
+        {{"STEAM_0:1:2147483647", "STEAM_1:1:2147483647", "[U:1:4294967295]"}},
+    };
+    for (const Account &account : accounts)
+        for (const char *entry : account.forms)
+            for (const char *player : account.forms)
+            {
+                EXPECT_TRUE(KeyListsNetworkId(entry, player)) << "entry " << entry << ", player " << player;
+                const std::string listed = std::string("STEAM_0:0:9, ") + entry + " (owner)";
+                EXPECT_TRUE(KeyListsNetworkId(listed.c_str(), player)) << "entry " << listed << ", player " << player;
+            }
+}
+
+// IDs one slip away from STEAM_0:1:1234 / [U:1:2469]: none of them is that account, in
+// whichever form the player's ID comes.
+TEST(KeyListsNetworkIdTest, NearMissesFindNothing)
+{
+    const char *nearMisses[] = {
+        "STEAM_0:0:1234",  "STEAM_1:0:1234",   "[U:1:2468]",      "[U:1:2470]",       "STEAM_0:1:123",
+        "STEAM_0:1:12345", "[U:1:246]",        "[U:1:24690]",     "STEAM_2:1:1234",   "[U:2:2469]",
+        "[U:0:2469]",      "[U:1:2469",        "U:1:2469",        "[u:1:2469]",       "steam_0:1:1234",
+        "STEAM_0:1:01234", "[U:1:02469]",      "STEAM_0:2:617",   "STEAM_0:3:1234",   "STEAM_0:1:-1234",
+        "STEAM_:1:1234",   "STEAM_10:1:1234",  "[U:1:]",          "STEAM_0:1:",       "STEAM_0:1:2147484882",
+        "[U:1:4294969765]",
+    };
+    for (const char *player : {"STEAM_0:1:1234", "STEAM_1:1:1234", "[U:1:2469]"})
+        for (const char *entry : nearMisses)
+        {
+            EXPECT_FALSE(KeyListsNetworkId(entry, player)) << "entry " << entry << ", player " << player;
+            EXPECT_FALSE(KeyListsNetworkId(player, entry)) << "entry " << player << ", player " << entry;
+        }
+}
+
+// IDs that name no account are shared by many players or by none: they get no entry's
+// letters, not even from an entry that spells them out.
+TEST(KeyListsNetworkIdTest, IdsOfNoAccountFindNothing)
+{
+    const MatchCase cases[] = {
+        {"BOT", "BOT", false},
+        {"STEAM_ID_LAN", "STEAM_ID_LAN", false},
+        {"STEAM_ID_PENDING", "STEAM_ID_PENDING", false},
+        {"UNKNOWN", "UNKNOWN", false},
+        {"STEAM_0:1:1234 BOT", "BOT", false},
+        {"", "", false},
+    };
+    ExpectCases(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+TEST(ReadAccountIdTest, ReadsTheIdAtTheStartOnly)
+{
+    struct Case
+    {
+        const char *text;
+        size_t length;
+        unsigned universe;
+        unsigned number;
+    };
+    const Case cases[] = {
+        {"STEAM_0:1:1234", 14, 1, 2469},  {"STEAM_1:0:1234 rest", 14, 1, 2468}, {"[U:1:2469]", 10, 1, 2469},
+        {"STEAM_4:1:5", 11, 4, 11},       {"[U:3:8]]", 7, 3, 8},                {" STEAM_0:1:1234", 0, 0, 0},
+        {"BOT", 0, 0, 0},                 {"", 0, 0, 0},                        {nullptr, 0, 0, 0},
+    };
+    for (const Case &c : cases)
+    {
+        AccountId account = {0, 0};
+        EXPECT_EQ(c.length, ReadAccountId(c.text, account)) << (c.text ? c.text : "(null)");
+        if (c.length)
+        {
+            EXPECT_EQ(c.universe, account.universe) << c.text;
+            EXPECT_EQ(c.number, account.number) << c.text;
+        }
+    }
 }
 } // namespace

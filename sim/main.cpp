@@ -13,7 +13,7 @@
 
 namespace
 {
-const char *const kUsage = "usage: quorvel-sim [--game DIR] [--plugin FILE] [--maxplayers N] [SCRIPT]";
+const char *const kUsage = "usage: quorvel-sim [--game DIR] [--plugin FILE] [--maxplayers N] [--no-auto-round] [SCRIPT]";
 
 struct Arguments
 {
@@ -38,6 +38,8 @@ bool ParseArguments(int argc, char **argv, Arguments &parsed)
                 parsed.options.maxPlayers > sim::Engine::kMaxPlayers)
                 return false;
         }
+        else if (arg == "--no-auto-round")
+            parsed.options.autoRound = false;
         else if ((arg == "-" || arg.compare(0, 1, "-") != 0) && parsed.script.empty())
             parsed.script = arg;
         else

@@ -3,12 +3,12 @@
 // The program quorvel-sim and the tests use it alike. Threading: one thread, the caller's.
 //
 // Console lines: map NAME | connect NAME NETWORKID | disconnect NAME | as NAME LINE |
-// pos NAME X Y Z [PITCH YAW] | team NAME N | run SECONDS |
-// pause on|off | event NAME | ents [CLASS] | meta list |
-// meta load PATH | meta unload ID | quit; any other line goes to the engine's console as
-// typed at the server console. Output, one line each, in the order things happen: server
-// console text as printed, "[console -> NAME] TEXT", "[hint -> NAME] TEXT",
-// "[chat -> NAME] TEXT"; a line break inside TEXT shows as \n, a final one is dropped.
+// pos NAME X Y Z [PITCH YAW] | team NAME N | run SECONDS | pause on|off | event NAME |
+// ents [CLASS] | downloadables | precached | meta list | meta load PATH | meta unload ID |
+// quit; any other line goes to the engine's console as typed at the server console. Output,
+// one line each, in the order things happen: server console text as printed,
+// "[console -> NAME] TEXT", "[hint -> NAME] TEXT", "[chat -> NAME] TEXT"; a line break
+// inside TEXT shows as \n, a final one is dropped.
 #pragma once
 
 #include <functional>
@@ -32,6 +32,7 @@ struct Options
     bool loadPlugins = true;                    // false: the game only
     std::string startMap = "dm_quorvel";        // started after the plug-ins load; empty: none
     bool keepRecords = true;                    // false: the engine records no sent messages or fired events
+    bool autoRound = true;                      // the game fires "round_start" at the first frame of every map
 };
 
 std::string DefaultGameDir();    // <directory of the running program>/../game
@@ -80,6 +81,9 @@ private:
     bool Pause(const CommandArgs &args);
     bool Event(const CommandArgs &args);
     bool Ents(const CommandArgs &args);
+    bool Downloadables(const CommandArgs &args);
+    bool Precached(const CommandArgs &args);
+    void PrintList(const std::vector<std::string> &items, const char *noun);
     bool Meta(const CommandArgs &args);
     bool QuitLine(const CommandArgs &args);
 

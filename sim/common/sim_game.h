@@ -46,6 +46,10 @@ public:
     virtual bool SetTeam(edict_t *player, int team) = 0;
     // The game creates the named event and fires it through the engine's event manager.
     virtual void FireGameEvent(const char *name) = 0;
+    // Whether the game fires "round_start" at the first frame of every map (the default).
+    virtual void SetRoundStartAtFirstFrame(bool enabled) = 0;
+    // The entity string the running level was built from, as the game received it.
+    virtual const char *LevelEntities() = 0;
     // False when the edict carries no entity.
     virtual bool DescribeEntity(edict_t *edict, SimEntityInfo *info) = 0;
 

@@ -1,5 +1,7 @@
 #include "map_loader.h"
 
+#include <string>
+
 #include "entities/entity_factory.h"
 #include "entities/world.h"
 #include "map_parser.h"
@@ -8,6 +10,8 @@
 namespace
 {
 const char *const kWorldClass = "worldspawn";
+
+std::string g_loadedEntityString;
 
 void ApplyKeys(CBaseEntity *entity, MapEntityReader &reader)
 {
@@ -21,6 +25,8 @@ void ApplyKeys(CBaseEntity *entity, MapEntityReader &reader)
 
 int SpawnMapEntities(const char *entityString)
 {
+    g_loadedEntityString = entityString ? entityString : "";
+
     CBaseEntity *world = CreateEntityByName(kWorldClass, 0);
     if (world)
         world->Spawn();
@@ -44,4 +50,9 @@ int SpawnMapEntities(const char *entityString)
         ++created;
     }
     return created;
+}
+
+const char *LoadedEntityString()
+{
+    return g_loadedEntityString.c_str();
 }

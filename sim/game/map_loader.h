@@ -5,3 +5,5 @@
 
 // The number of map entities created, the world not counted.
 int SpawnMapEntities(const char *entityString);
+// The entity string of the last SpawnMapEntities, as it was given ("" before the first).
+const char *LoadedEntityString();

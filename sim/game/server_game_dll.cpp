@@ -6,6 +6,7 @@
 #include "entities/entity_list.h"
 #include "map_loader.h"
 #include "physics_step.h"
+#include "rounds.h"
 #include "user_message_names.h"
 
 namespace
@@ -30,9 +31,11 @@ public:
     {
         if (!g_engine)
             return false;
-        // A level started over a running one replaces it.
+        // A level started over a running one replaces it: a second LevelInit for the same
+        // level rebuilds it from the string it is given.
         RemoveAllEntities();
         SpawnMapEntities(mapEntities);
+        ScheduleRoundStart();
         return true;
     }
 
@@ -45,6 +48,7 @@ public:
 
     void GameFrame(bool simulating) override
     {
+        StartRoundIfDue();
         if (simulating && g_globals)
             RunPhysicsStep(g_globals->tickInterval);
     }
@@ -58,7 +62,7 @@ public:
 
     const char *GetGameDescription() override
     {
-        return "Half-Life 2 Deathmatch";
+        return "Deathmatch";
     }
 
     bool GetUserMessageInfo(int msgType, char *name, int maxNameLength, int &size) override

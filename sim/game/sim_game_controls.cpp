@@ -6,6 +6,8 @@
 #include "entities/player.h"
 #include "entities/vehicle.h"
 #include "game_interfaces.h"
+#include "map_loader.h"
+#include "rounds.h"
 #include "tier1/strtools.h"
 
 namespace
@@ -46,10 +48,17 @@ public:
 
     void FireGameEvent(const char *name) override
     {
-        if (!g_gameEvents || !name)
-            return;
-        if (IGameEvent *event = g_gameEvents->CreateEvent(name, true))
-            g_gameEvents->FireEvent(event);
+        ::FireGameEvent(name);
+    }
+
+    void SetRoundStartAtFirstFrame(bool enabled) override
+    {
+        ::SetRoundStartAtFirstFrame(enabled);
+    }
+
+    const char *LevelEntities() override
+    {
+        return LoadedEntityString();
     }
 
     bool DescribeEntity(edict_t *edict, SimEntityInfo *info) override

@@ -35,6 +35,8 @@ const Server::LineCommand Server::kLineCommands[] = {
     {"pause", 2, 2, "pause on|off", &Server::Pause},
     {"event", 2, 2, "event NAME", &Server::Event},
     {"ents", 1, 2, "ents [CLASS]", &Server::Ents},
+    {"downloadables", 1, 1, "downloadables", &Server::Downloadables},
+    {"precached", 1, 1, "precached", &Server::Precached},
     {"meta", 1, -1, "meta list | meta load PATH | meta unload ID", &Server::Meta},
     {"quit", 1, 1, "quit", &Server::QuitLine},
 };
@@ -243,6 +245,26 @@ bool Server::Ents(const CommandArgs &args)
         ++listed;
     }
     output_.Print(Format("%d entit%s", listed, listed == 1 ? "y" : "ies").c_str());
+    return true;
+}
+
+// One line per item with its index, then the count ("1 NOUN" or "N NOUNs").
+void Server::PrintList(const std::vector<std::string> &items, const char *noun)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        output_.Print(Format("%4d %s", static_cast<int>(i), items[i].c_str()).c_str());
+    output_.Print(Format("%d %s%s", static_cast<int>(items.size()), noun, items.size() == 1 ? "" : "s").c_str());
+}
+
+bool Server::Downloadables(const CommandArgs &)
+{
+    PrintList(engine_.Tables().Downloadables().Strings(), "downloadable");
+    return true;
+}
+
+bool Server::Precached(const CommandArgs &)
+{
+    PrintList(engine_.PrecachedModels(), "precached model");
     return true;
 }
 

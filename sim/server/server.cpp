@@ -36,6 +36,7 @@ bool Server::Start()
     const std::string gameDir = options_.gameDir.empty() ? DefaultGameDir() : options_.gameDir;
     if (!engine_.Start(gameDir, options_.maxPlayers))
         return false;
+    engine_.Game()->SetRoundStartAtFirstFrame(options_.autoRound);
 
     HostEnvironment environment;
     environment.engineFactory = engine_.EngineFactory();

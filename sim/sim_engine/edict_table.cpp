@@ -77,14 +77,6 @@ int EdictTable::IndexOf(const edict_t *edict) const
     return static_cast<int>((at - base) / sizeof(edict_t));
 }
 
-int EdictTable::InUseCount() const
-{
-    int count = 0;
-    for (const edict_t &edict : edicts_)
-        count += edict.IsFree() ? 0 : 1;
-    return count;
-}
-
 int EdictTable::HighestInUse() const
 {
     for (int i = MAX_EDICTS - 1; i >= 0; --i)

@@ -27,7 +27,6 @@ public:
     edict_t *At(int index);
     // -1 for a pointer that is not one of ours.
     int IndexOf(const edict_t *edict) const;
-    int InUseCount() const;
     // One past the highest edict in use.
     int HighestInUse() const;
     edict_t *Base() { return edicts_; }

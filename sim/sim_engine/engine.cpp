@@ -14,7 +14,8 @@ Engine *g_activeEngine = nullptr;
 } // namespace
 
 Engine::Engine(ConsoleOutput &output)
-    : output_(output), globals_(), messages_(clients_, output), trace_(edicts_), server_(*this)
+    : output_(output), globals_(), messages_(clients_, output), trace_(edicts_), stringTables_(output),
+      server_(*this)
 {
     globals_.tickInterval = kTickInterval;
     globals_.frameTime = kTickInterval;

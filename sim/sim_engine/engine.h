@@ -23,6 +23,7 @@
 #include "sim_engine/engine_trace.h"
 #include "sim_engine/game_events.h"
 #include "sim_engine/game_file_system.h"
+#include "sim_engine/string_tables.h"
 #include "sim_engine/user_message_delivery.h"
 
 namespace sim
@@ -87,8 +88,10 @@ public:
     const std::vector<SentMessage> &SentMessages() const { return messages_.Sent(); }
     // False: SentMessages() and EventManager().Fired() stay empty (a long-running program).
     void KeepRecords(bool keep);
-    // Model paths in precache order.
+    // The running level's model precache, paths in precache order.
     const std::vector<std::string> &PrecachedModels() const { return precached_; }
+    // The running level's string tables.
+    const StringTables &Tables() const { return stringTables_; }
     // The full path of the game directory, without a trailing separator.
     const std::string &GameDir() const { return gameDir_; }
     // The path the game library was loaded from (the same form as GameDir()).
@@ -133,7 +136,6 @@ private:
     std::string mapName_;
     std::string mapEntities_;
     std::vector<std::string> precached_;
-    bool tablesLocked_ = true;
     int tickCount_ = 0;
     bool paused_ = false;
 

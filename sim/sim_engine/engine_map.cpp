@@ -59,18 +59,21 @@ bool Engine::StartMap(const std::string &name, std::string &error)
     mapName_ = name;
     mapEntities_ = entities;
 
-    tablesLocked_ = false;
+    // A level's precache and string tables start empty; the game fills them while it loads,
+    // and they are locked before it is activated.
+    precached_.clear();
+    stringTables_.Reset();
     const bool accepted = gameDll_->LevelInit(mapName_.c_str(), mapEntities_.c_str(), nullptr, nullptr, false, false);
     if (!accepted)
     {
         error = Format("map: the game refused map %s (LevelInit failed)", name.c_str());
         gameDll_->LevelShutdown();
         FreeEntityEdicts();
-        tablesLocked_ = true;
+        stringTables_.Lock(true);
         return false;
     }
+    stringTables_.Lock(true);
     gameDll_->ServerActivate(edicts_.Base(), edicts_.HighestInUse(), clients_.MaxClients());
-    tablesLocked_ = true;
     mapRunning_ = true;
     for (int clientIndex = 1; clientIndex <= clients_.MaxClients(); ++clientIndex)
         if (clients_.At(clientIndex))

@@ -41,9 +41,11 @@ int EngineServer::IndexOfEdict(const edict_t *edict)
     return engine_.edicts_.IndexOf(edict);
 }
 
+// As the engine counts: the edict slots handed out so far, free ones between them included,
+// so that a walk over 0 to the count meets every entity.
 int EngineServer::GetEntityCount()
 {
-    return engine_.edicts_.InUseCount();
+    return engine_.edicts_.HighestInUse();
 }
 
 const char *EngineServer::GetPlayerNetworkIDString(const edict_t *edict)
@@ -104,9 +106,7 @@ int EngineServer::PrecacheModel(const char *path, bool preload)
 
 bool EngineServer::LockNetworkStringTables(bool lock)
 {
-    const bool previous = engine_.tablesLocked_;
-    engine_.tablesLocked_ = lock;
-    return previous;
+    return engine_.stringTables_.Lock(lock);
 }
 
 bf_write *EngineServer::UserMessageBegin(IRecipientFilter *filter, int messageType)

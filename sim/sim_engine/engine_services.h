@@ -3,14 +3,9 @@
 #pragma once
 
 #include "engine/IEngineSound.h"
-#include "engine/networkstringtabledefs.h"
 
 namespace sim
 {
-class StringTables final : public INetworkStringTableContainer
-{
-};
-
 class EngineSound final : public IEngineSound
 {
 };

@@ -32,7 +32,11 @@ FileHandle_t GameFileSystem::Open(const char *fileName, const char *options, con
 {
     if (!fileName || !*fileName || !IsOpenMode(options))
         return FILESYSTEM_INVALID_HANDLE;
-    FILE *file = fopen(JoinPath(root_, fileName).c_str(), options);
+    // Raw bytes on every system: no line-end translation where the C library would do it.
+    std::string mode = options;
+    if (mode.find_first_of("bt") == std::string::npos)
+        mode += 'b';
+    FILE *file = fopen(JoinPath(root_, fileName).c_str(), mode.c_str());
     if (!file)
         return FILESYSTEM_INVALID_HANDLE;
     open_.push_back(file);

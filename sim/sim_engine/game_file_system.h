@@ -1,6 +1,7 @@
 // The engine's file system (IFileSystem), rooted at the game directory: a relative name is
-// looked up under it, an absolute one taken as it stands. Handles are checked, so a stale or
-// made-up handle is refused rather than followed.
+// looked up under it, an absolute one taken as it stands. Files are raw bytes unless the mode
+// asks for text ("t"). Handles are checked, so a stale or made-up handle is refused rather
+// than followed.
 #pragma once
 
 #include <stdio.h>

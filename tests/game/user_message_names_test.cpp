@@ -51,6 +51,6 @@ TEST_F(UserMessageNamesTest, NamesAreCutToTheBuffer)
 
 TEST_F(UserMessageNamesTest, TheGameDescribesItself)
 {
-    EXPECT_STREQ(engine().GameDll()->GetGameDescription(), "Half-Life 2 Deathmatch");
+    EXPECT_STREQ(engine().GameDll()->GetGameDescription(), "Deathmatch");
 }
 } // namespace

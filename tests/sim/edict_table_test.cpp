@@ -10,7 +10,7 @@ TEST(EdictTable, AllocationAndFreeing)
 {
     sim::EdictTable table;
     table.SetMaxClients(4);
-    EXPECT_EQ(0, table.InUseCount());
+    EXPECT_EQ(0, table.HighestInUse());
 
     edict_t *world = table.Allocate(0);
     ASSERT_EQ(table.At(0), world);
@@ -26,11 +26,13 @@ TEST(EdictTable, AllocationAndFreeing)
     table.Free(first);
     EXPECT_TRUE(first->IsFree());
     EXPECT_EQ(serial + 1, first->serialNumber);
+    EXPECT_EQ(7, table.HighestInUse()) << "a free edict below the highest changes nothing";
     table.Free(first);
     EXPECT_EQ(serial + 1, first->serialNumber) << "freeing a free edict changes nothing";
 
     EXPECT_EQ(first, table.Allocate(-1)) << "the lowest free one is reused";
-    EXPECT_EQ(3, table.InUseCount());
+    table.Free(second);
+    EXPECT_EQ(6, table.HighestInUse());
 }
 
 TEST(EdictTable, ForcedIndexAndRange)

@@ -8,6 +8,7 @@
 #include "common/binary_names.h"
 #include "common/paths.h"
 #include "engine/filesystem.h"
+#include "engine/networkstringtabledefs.h"
 #include "sim_fixture.h"
 #include "test_game_dir.h"
 #include "test_lines.h"
@@ -44,7 +45,9 @@ TEST_F(MapCycleTest, OrderOfCallsAsTheGameSeesThem)
     EXPECT_THAT(Exec("run 1"), ElementsAre("run: no map is running"));
     EXPECT_THAT(Reported(Exec("map dm_quorvel")),
                 ElementsAre("[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8", "[TEST] ClientPutInServer alice 1"));
-    EXPECT_THAT(Reported(Exec("run 0.015")), ElementsAre("[TEST] GameFrame"));
+    EXPECT_THAT(Reported(Exec("run 0.015")), ElementsAre("[TEST] GameFrame", "[TEST] FireEvent round_start"))
+        << "a deathmatch round starts with the map's first frame";
+    EXPECT_THAT(Reported(Exec("run 1")), IsEmpty()) << "once per map";
     EXPECT_THAT(Reported(Exec("connect bob STEAM_0:1:2")),
                 ElementsAre("[TEST] ClientConnect bob 2", "[TEST] ClientPutInServer bob 2"));
     EXPECT_THAT(Reported(Exec("map dm_quorvel")),
@@ -65,7 +68,7 @@ TEST_F(MapCycleTest, LevelShutdownClearsEntitiesButKeepsClientEdicts)
 
     server().engine().EndMap();
     EXPECT_FALSE(server().engine().MapRunning());
-    EXPECT_EQ(1, engine->GetEntityCount()) << "only the client's edict stays in use";
+    EXPECT_EQ(2, engine->GetEntityCount()) << "only the client's edict stays in use";
     EXPECT_FALSE(alice->IsFree());
     EXPECT_EQ(nullptr, alice->GetUnknown());
     EXPECT_TRUE(server().engine().Edict(0)->IsFree());
@@ -142,6 +145,78 @@ TEST_F(MapCycleTest, EdictsThroughTheEngine)
     EXPECT_FALSE(alice->IsFree());
     EXPECT_EQ(nullptr, alice->GetUnknown());
     EXPECT_EQ(-1, engine->IndexOfEdict(nullptr));
+}
+
+TEST_F(MapCycleTest, EntityCountIsOnePastTheHighestEdictInUse)
+{
+    Exec("map dm_quorvel");
+    IVEngineServer *engine = server().engine().EngineServer();
+    const int count = engine->GetEntityCount();
+    ASSERT_FALSE(server().engine().Edict(count - 1)->IsFree());
+    edict_t *first = engine->CreateEdict(-1);
+    edict_t *second = engine->CreateEdict(-1);
+    EXPECT_EQ(count + 2, engine->GetEntityCount());
+    engine->RemoveEdict(first);
+    EXPECT_EQ(count + 2, engine->GetEntityCount()) << "a free edict below the highest still counts";
+    engine->RemoveEdict(second);
+    EXPECT_EQ(count, engine->GetEntityCount());
+}
+
+class NoAutoRoundTest : public MapCycleTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options = MapCycleTest::MakeOptions();
+        options.autoRound = false;
+        return options;
+    }
+};
+
+TEST_F(NoAutoRoundTest, RoundsStartOnlyByHand)
+{
+    Exec("map dm_quorvel");
+    EXPECT_THAT(Reported(Exec("run 1")), ElementsAre("[TEST] GameFrame"));
+    EXPECT_THAT(server().engine().EventManager().Fired(), IsEmpty());
+    EXPECT_THAT(Reported(Exec("event round_start")), ElementsAre("[TEST] FireEvent round_start"));
+}
+
+TEST_F(MapCycleTest, StringTablesAndPrecachePerLevel)
+{
+    Exec("map dm_quorvel");
+    IVEngineServer *engine = server().engine().EngineServer();
+    INetworkStringTableContainer *container = static_cast<INetworkStringTableContainer *>(
+        server().engine().EngineFactory()(STRING_TABLE_INTERFACE_VERSION, nullptr));
+    ASSERT_NE(nullptr, container);
+    EXPECT_EQ(nullptr, container->FindTable("modelprecache"));
+    EXPECT_EQ(nullptr, container->FindTable(nullptr));
+    INetworkStringTable *table = container->FindTable("downloadables");
+    ASSERT_NE(nullptr, table);
+
+    EXPECT_TRUE(server().engine().Tables().Locked()) << "locked once the level has loaded";
+    EXPECT_EQ(INVALID_STRING_INDEX, table->AddString("models/a.mdl", 13));
+    EXPECT_THAT(server().TakeOutput(), ElementsAre("AddString: table downloadables is locked, \"models/a.mdl\" refused"));
+    EXPECT_TRUE(engine->LockNetworkStringTables(false)) << "the previous state";
+    EXPECT_EQ(0, table->AddString("models/a.mdl", 13));
+    EXPECT_EQ(1, table->AddString("models/b.mdl", 13));
+    EXPECT_EQ(0, table->AddString("models/a.mdl", 13)) << "a string already there keeps its index";
+    EXPECT_FALSE(engine->LockNetworkStringTables(true));
+    EXPECT_EQ(1, engine->PrecacheModel("models/b.mdl", false));
+    EXPECT_EQ(2, engine->PrecacheModel("models/a.mdl", false));
+    EXPECT_EQ(1, engine->PrecacheModel("models/b.mdl", false));
+    EXPECT_EQ(0, engine->PrecacheModel("", false));
+
+    EXPECT_THAT(Exec("downloadables"), ElementsAre("   0 models/a.mdl", "   1 models/b.mdl", "2 downloadables"));
+    EXPECT_THAT(Exec("precached"), ElementsAre("   0 models/b.mdl", "   1 models/a.mdl", "2 precached models"));
+
+    Exec("map dm_quorvel");
+    EXPECT_THAT(Exec("downloadables"), ElementsAre("0 downloadables")) << "a new level, new tables";
+    EXPECT_THAT(Exec("precached"), ElementsAre("0 precached models"));
+    EXPECT_EQ(table, container->FindTable("downloadables"));
+    engine->LockNetworkStringTables(false);
+    table->AddString("models/c.mdl", 13);
+    engine->LockNetworkStringTables(true);
+    EXPECT_THAT(Exec("downloadables"), ElementsAre("   0 models/c.mdl", "1 downloadable"));
 }
 
 TEST(Factories, EveryInterfaceUnderItsVersion)
@@ -265,6 +340,7 @@ protected:
         game_.Write("maps/custom.ent", kEntities);
         game_.Write("maps/dm_quorvel.ent", "{\n\"classname\" \"worldspawn\"\n}\n");
         game_.Write("addons/quorvel/notes.txt", "0123456789");
+        game_.Write("addons/quorvel/lines.txt", "a\r\nb\r\n");
         SimServerTest::SetUp();
     }
 
@@ -314,6 +390,13 @@ TEST_F(MapFileTest, FileSystemRootedAtTheGameDirectory)
         fs->Close(file);
     }
     EXPECT_EQ(nullptr, fs->Open(nullptr, "rb", nullptr));
+    // Raw bytes, whatever the system's C library would make of a text mode.
+    FileHandle_t lines = fs->Open("addons/quorvel/lines.txt", "r", nullptr);
+    ASSERT_NE(nullptr, lines);
+    char raw[8] = {};
+    EXPECT_EQ(6, fs->Read(raw, 8, lines));
+    EXPECT_STREQ("a\r\nb\r\n", raw);
+    fs->Close(lines);
     // A handle it never gave out, or one already closed, is refused.
     int notAFile = 0;
     char data[4];

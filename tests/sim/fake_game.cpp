@@ -45,6 +45,8 @@ public:
     bool PlacePlayer(edict_t *, const Vector &, const QAngle &) override { return false; }
     bool SetTeam(edict_t *, int) override { return false; }
     void FireGameEvent(const char *) override {}
+    void SetRoundStartAtFirstFrame(bool) override {}
+    const char *LevelEntities() override { return ""; }
     bool DescribeEntity(edict_t *, SimEntityInfo *) override { return false; }
 };
 

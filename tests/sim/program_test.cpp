@@ -64,7 +64,7 @@ TEST(Program, BadArgumentsGiveTheUsageAndCode2)
     {
         const ProgramRun run = RunProgram(arguments);
         EXPECT_EQ(2, run.exitCode) << arguments;
-        EXPECT_THAT(run.output, HasSubstr("usage: quorvel-sim [--game DIR] [--plugin FILE] [--maxplayers N] [SCRIPT]"))
+        EXPECT_THAT(run.output, HasSubstr("usage: quorvel-sim [--game DIR] [--plugin FILE] [--maxplayers N] [--no-auto-round] [SCRIPT]"))
             << arguments;
     }
     EXPECT_EQ(2, RunProgram(Quoted(sim::JoinPath(sim::ProgramDirectory(), "no-such-script.txt"))).exitCode);
@@ -88,7 +88,8 @@ protected:
                                   "\n"
                                   "bogus line\n"
                                   "sim_test_echo \"two words\"\n"
-                                  "meta list\n");
+                                  "meta list\n"
+                                  "run 0.1\n");
     }
 
     std::string Script() const { return Quoted(sim::JoinPath(game_.Path(), "script.txt")); }
@@ -108,6 +109,15 @@ TEST_F(ProgramScriptTest, RunsEveryLineAndGoesOnAfterAFailure)
     EXPECT_THAT(run.output, HasSubstr("[TEST] ServerActivate 2"));
     EXPECT_THAT(run.output, HasSubstr("[TEST] ClientDisconnect 1\n[TEST] LevelShutdown\n[TEST] Unload\n"))
         << "the end of the script quits";
+    EXPECT_THAT(run.output, HasSubstr("[TEST] FireEvent round_start"));
+}
+
+TEST_F(ProgramScriptTest, NoAutoRoundLeavesTheRoundToTheScript)
+{
+    const ProgramRun run = RunProgram("--plugin " + Quoted(TestPluginPath()) + " --no-auto-round " + Script());
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[TEST] GameFrame"));
+    EXPECT_THAT(run.output, Not(HasSubstr("round_start")));
 }
 
 TEST_F(ProgramScriptTest, ReadsStandardInput)

@@ -8,14 +8,14 @@ set(models
   models/props_junk/wood_crate001a.mdl
   models/props_c17/oildrum001_explosive.mdl)
 set(text "{\n\"classname\" \"worldspawn\"\n\"model\" \"maps/dm_long.bsp\"\n}\n")
-string(APPEND text "{\n\"classname\" \"info_player_deathmatch\"\n\"origin\" \"-4096 0 8\"\n\"angles\" \"0 0 0\"\n}\n")
+string(APPEND text "{\n\"classname\" \"info_player_deathmatch\"\n\"origin\" \"-980 0 8\"\n\"angles\" \"0 0 0\"\n}\n")
 set(count 0)
 foreach(x RANGE 0 31)
   foreach(y RANGE 0 31)
     math(EXPR pick "${count} % 4")
     list(GET models ${pick} model)
-    math(EXPR ox "${x} * 64 - 1024")
-    math(EXPR oy "${y} * 64 - 1024")
+    math(EXPR ox "${x} * 60 - 930")
+    math(EXPR oy "${y} * 60 - 930")
     string(APPEND text
       "{\n\"classname\" \"prop_physics_multiplayer\"\n\"model\" \"${model}\"\n"
       "\"targetname\" \"prop_${count}\"\n\"origin\" \"${ox} ${oy} 24\"\n\"angles\" \"0 0 0\"\n"

@@ -1,16 +1,27 @@
-// Hook handlers of the map and round lifecycle. They leave every call as the engine made it.
+// Hook handlers of the map and round lifecycle.
+#include "config/options.h"
+#include "core/map_entities.h"
 #include "core/quorvel_plugin.h"
+#include "engine/eiface.h"
+#include "engine/igameevents.h"
 #include "sourcehook/sourcehook.h"
+#include "tier1/strtools.h"
 
+bool roundRunning;
+
+// Post: the game has built the level from the engine's string. It builds it again from ents,
+// the copy every later request for the map's entity string is answered with.
 bool QuorvelPlugin::LevelInit(const char *mapName, const char *mapEntities, const char *oldLevel,
                               const char *landmarkName, bool loadGame, bool background)
 {
-    RETURN_META_VALUE(MRES_IGNORED, true);
+    CopyMapEntities(mapEntities, optReplacePhysics);
+    RETURN_META_VALUE_NEWPARAMS(MRES_SUPERCEDE, &IServerGameDLL::LevelInit,
+                                (mapName, ents, oldLevel, landmarkName, loadGame, background));
 }
 
 const char *QuorvelPlugin::GetMapEntitiesString()
 {
-    RETURN_META_VALUE(MRES_IGNORED, nullptr);
+    RETURN_META_VALUE(MRES_SUPERCEDE, ents);
 }
 
 // Reports no result, which the host reads as MRES_IGNORED.
@@ -20,11 +31,19 @@ void QuorvelPlugin::ServerActivate(edict_t *edictList, int edictCount, int clien
 
 void QuorvelPlugin::LevelShutdown()
 {
+    roundRunning = false;
     RETURN_META(MRES_IGNORED);
 }
 
 bool QuorvelPlugin::FireEvent_Handler(IGameEvent *event, bool dontBroadcast)
 {
+    const char *name = event ? event->GetName() : nullptr;
+    if (!name || !globals)
+        RETURN_META_VALUE(MRES_IGNORED, false);
+    if (V_stricmp(name, "round_start") == 0)
+        roundRunning = true;
+    else if (V_stricmp(name, "round_end") == 0)
+        roundRunning = false;
     RETURN_META_VALUE(MRES_IGNORED, true);
 }
 

@@ -94,6 +94,9 @@ public:
 };
 
 extern QuorvelPlugin g_QuorvelPlugin;
+// Whether a round is in progress: set by "round_start", cleared by "round_end" and at level
+// shutdown. The grab engine moves held entities only while it is set.
+extern bool roundRunning;
 extern ISmmAPI *g_SMAPI;
 extern SourceHook::ISourceHook *g_SHPtr;
 extern ISmmPlugin *g_PLAPI;

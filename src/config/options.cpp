@@ -1,0 +1,5 @@
+#include "config/options.h"
+
+bool optSameTeamAccessOnly;
+bool optReplacePhysics;
+int optMaxEntityCount;

@@ -111,6 +111,9 @@ bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxleng
     ShareServices(*this, ismm);
     PlaceHooks();
     ConCommandBaseMgr::OneTimeInit(this);
+    // Its outcome does not decide the load: without the game's functions only spawning and
+    // deleting do nothing.
+    sigsym.Init();
     return true;
 }
 

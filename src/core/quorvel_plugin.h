@@ -4,6 +4,7 @@
 // Threading: everything runs on the server's main thread.
 #pragma once
 
+#include "gameaccess/sigsym.h"
 #include "metamod/ISmmPlugin.h"
 #include "tier1/convar.h"
 
@@ -91,6 +92,7 @@ public:
     IServerGameEnts *serverGameEnts;
     ICvar *cvar;
     IEngineSound *engineSound;
+    CSigSym sigsym;
 };
 
 extern QuorvelPlugin g_QuorvelPlugin;

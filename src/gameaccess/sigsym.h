@@ -1,0 +1,41 @@
+// The resolver: finds, once per load, the two functions of the game's server library that no
+// engine interface offers, and keeps them in sig_CreateEntityByName and sig_RemoveEntity.
+// Linux looks them up by symbol in server_i486.so; Windows finds server.dll among the
+// process's modules and scans its image for the bytes their entry code begins with.
+// Threading: main thread only; Init runs inside Load before any hook or command can.
+#pragma once
+
+#include <stdint.h>
+
+#include "gameaccess/entity_classes.h"
+
+// The game's own free functions; null until found, and for good when not found.
+typedef CBaseEntity *(*CreateEntityByNameFn)(const char *className, int forceEdictIndex);
+typedef void (*RemoveEntityFn)(CBaseEntity *entity);
+extern CreateEntityByNameFn sig_CreateEntityByName;
+extern RemoveEntityFn sig_RemoveEntity;
+
+// No constructor: Init sets the fields before anything reads them.
+class CSigSym
+{
+public:
+    // Finds the library or module and, when found, resolves both functions. Every failure is
+    // reported on the server console and survived; nothing is tried again later.
+    void Init();
+    // Resolves both functions in table order, storing each address or null.
+    void SigSym();
+
+#if defined(_WIN32)
+    // The lowest address in the module's image where the pattern (length from the mask, "?"
+    // any byte) begins, or null, reported by its display name.
+    void *Find(const char *name, const char *pattern, const char *mask);
+
+    unsigned char *moduleBase; // the server module's image, or null
+    uint32_t moduleSize;
+#else
+    // The symbol's address in the server library, or null, reported by its display name.
+    void *Find(const char *name, const char *symbol);
+
+    void *libraryHandle; // from dlopen; closed again once the functions are resolved
+#endif
+};

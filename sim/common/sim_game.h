@@ -8,6 +8,10 @@
 
 #define SIM_GAME_INTERFACE_VERSION "QuorvelSimGame001"
 
+// How many of an entity's latest calls the game keeps, and how long each entry may be.
+const int kSimRecordedCalls = 32;
+const int kSimCallLength = 96;
+
 // An entity's state as the game keeps it. Fields a class does not have stay zero.
 struct SimEntityInfo
 {
@@ -35,6 +39,12 @@ struct SimEntityInfo
     bool physicsDrag;
     bool physicsMotion;
     float physicsMass;
+    // The latest virtual calls made on the entity from outside, oldest first, each its method's
+    // name and what it was asked: "SetModel models/a.mdl", "KeyValue rendermode=0",
+    // "Teleport origin=(1 2 3) angles=- velocity=-" ("-": a null argument).
+    char calls[kSimRecordedCalls][kSimCallLength];
+    int callCount;
+    bool removalPending; // removed, to be freed at the end of the frame
 };
 
 class ISimGame

@@ -39,7 +39,8 @@ public:
         if (CBasePlayer *player = ToBasePlayer(EntityOfEdict(entity)))
         {
             player->m_connected = false;
-            UTIL_Remove(player);
+            // At once: the client may come back before the frame ends.
+            RemoveEntityNow(player);
         }
     }
 

@@ -51,6 +51,7 @@ public:
         StartRoundIfDue();
         if (simulating && g_globals)
             RunPhysicsStep(g_globals->tickInterval);
+        FreeRemovedEntities();
     }
 
     // Player entities go too; their clients keep their edicts (entity_factory.h).

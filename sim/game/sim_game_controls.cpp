@@ -81,6 +81,10 @@ public:
         info->solidFlags = entity->m_collision.m_usSolidFlags;
         info->health = entity->m_iHealth;
         info->refHandle = entity->m_handle.Value();
+        info->callCount = entity->m_calls.Count();
+        for (int i = 0; i < info->callCount; ++i)
+            V_strncpy(info->calls[i], entity->m_calls.Entry(i), sizeof(info->calls[i]));
+        info->removalPending = entity->m_removalPending;
         if (const CPhysicsObject *object = entity->m_pPhysicsObject)
             DescribePhysics(object, info);
         if (const CBasePlayer *player = ToBasePlayer(entity))

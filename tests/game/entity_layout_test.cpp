@@ -66,6 +66,7 @@ TEST_F(EntityLayoutTest, AReusedEdictGivesItsNextEntityANewHandle)
     const unsigned long pistolHandle = Describe(pistol).refHandle;
 
     Exec("disconnect alice");
+    Exec("run 0.1");
     EXPECT_TRUE(engine().Edict(pistol)->IsFree()) << "the player's weapons went with it";
     ASSERT_EQ(ConnectPlayer("bob"), alice) << "the same client slot";
     ASSERT_EQ(FindEntity("weapon_pistol"), pistol) << "the same edict, reused";

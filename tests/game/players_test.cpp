@@ -60,6 +60,8 @@ TEST_F(PlayersTest, APlayerAndItsWeaponsLeaveWithTheClient)
     Exec("disconnect alice");
     EXPECT_TRUE(engine().Edict(alice)->IsFree());
     EXPECT_EQ(Entity(alice), nullptr);
+    EXPECT_TRUE(Describe(pistol).removalPending) << "removed the game's way";
+    Exec("run 0.1");
     EXPECT_TRUE(engine().Edict(pistol)->IsFree());
     EXPECT_EQ(FindEntity("player"), -1);
 }

@@ -227,6 +227,7 @@ TEST_F(VirtualSlotsTest, WeaponOperations)
     EXPECT_EQ(CallSlot<CBaseCombatWeapon *>(player, kSlots.weaponGetSlot, 1), nullptr);
 
     CallSlot<void>(Entity(pistol), kSlots.weaponDelete);
+    Exec("run 0.1");
     EXPECT_TRUE(engine().Edict(pistol)->IsFree());
     EXPECT_EQ(Entity(pistol), nullptr);
 }

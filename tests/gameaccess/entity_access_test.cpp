@@ -212,6 +212,7 @@ TEST_F(EntityAccess, WeaponCallsReachTheirMethods)
 
     edict_t *dropped = VFuncs::EdictOfEntity(inSlot);
     VFuncs::Delete(inSlot);
+    Exec("run 0.1");
     EXPECT_TRUE(dropped->IsFree()) << "the weapon is gone";
 }
 

@@ -64,7 +64,7 @@ CBaseEntity::CBaseEntity()
     : m_entityClass(nullptr), m_targetName(nullptr), m_ModelName(nullptr), m_flGravity(1.0f), m_iHealth(0),
       m_maxHealth(0), m_team(0), m_CollisionGroup(0), m_spawnOptions(0), m_stateFlags(0), m_MoveType(MOVETYPE_NONE),
       m_MoveCollide(0), m_renderMode(0), m_renderEffect(0), m_tint{255, 255, 255, 255}, m_pPhysicsObject(nullptr),
-      m_pKeyTable(&s_KeyTable), m_collision(this), m_unmodelled(), m_network(this), m_lastCall()
+      m_pKeyTable(&s_KeyTable), m_collision(this), m_unmodelled(), m_network(this), m_lastCall(), m_calls(), m_removalPending(false)
 {
 }
 
@@ -116,13 +116,15 @@ void CBaseEntity::Precache()
 
 void CBaseEntity::SetModel(const char *modelName)
 {
-    NoteCall("SetModel");
+    NoteCall("SetModel", modelName);
     m_ModelName = PoolString(modelName);
 }
 
 bool CBaseEntity::KeyValue(const char *key, const char *value)
 {
-    NoteCall("KeyValue");
+    char detail[CallRecord::kLength];
+    V_snprintf(detail, sizeof(detail), "%s=%s", key ? key : "(null)", value ? value : "(null)");
+    NoteCall("KeyValue", detail);
     return ApplyKeyValue(key, value);
 }
 
@@ -147,9 +149,27 @@ void CBaseEntity::Activate()
     NoteCall("Activate");
 }
 
+namespace
+{
+// "-" for a null argument, which leaves the property as it is.
+void DescribeTriple(char *out, int size, const char *name, const float *xyz)
+{
+    if (xyz)
+        V_snprintf(out, size, "%s=(%g %g %g)", name, xyz[0], xyz[1], xyz[2]);
+    else
+        V_snprintf(out, size, "%s=-", name);
+}
+} // namespace
+
 void CBaseEntity::Teleport(const Vector *origin, const QAngle *angles, const Vector *velocity)
 {
-    NoteCall("Teleport");
+    char parts[3][32];
+    DescribeTriple(parts[0], sizeof(parts[0]), "origin", origin ? &origin->x : nullptr);
+    DescribeTriple(parts[1], sizeof(parts[1]), "angles", angles ? &angles->x : nullptr);
+    DescribeTriple(parts[2], sizeof(parts[2]), "velocity", velocity ? &velocity->x : nullptr);
+    char detail[CallRecord::kLength];
+    V_snprintf(detail, sizeof(detail), "%s %s %s", parts[0], parts[1], parts[2]);
+    NoteCall("Teleport", detail);
     if (origin)
         m_origin = *origin;
     if (angles)
@@ -185,9 +205,27 @@ void CBaseEntity::UpdateOnRemove()
     NoteCall("UpdateOnRemove");
 }
 
-void CBaseEntity::NoteCall(const char *name)
+void CBaseEntity::NoteCall(const char *name, const char *detail)
 {
     V_strncpy(m_lastCall, name, sizeof(m_lastCall));
+    char entry[CallRecord::kLength];
+    if (detail)
+        V_snprintf(entry, sizeof(entry), "%s %s", name, detail);
+    else
+        V_strncpy(entry, name, sizeof(entry));
+    m_calls.Add(entry);
+}
+
+void CallRecord::Add(const char *entry)
+{
+    V_strncpy(entries[total % kCapacity], entry, kLength);
+    ++total;
+}
+
+const char *CallRecord::Entry(int i) const
+{
+    const int first = total < kCapacity ? 0 : total % kCapacity;
+    return entries[(first + i) % kCapacity];
 }
 
 CPhysicsObject *CBaseEntity::InitPhysicsObject(float mass)

@@ -4,12 +4,16 @@
 // compilers give the destructor two slots; the Windows build of the real game has one virtual
 // fewer before GetDataDescMap and lays the KeyValue overloads out in reverse.
 //
-// lastCall: every virtual method from slot 7 on notes its own name when called. The game's own
-// work inside a method goes through non-virtual helpers, so lastCall always names the method
-// that was called from outside. The engine-facing accessors (slots 2-6) leave it alone: the
-// engine and plug-ins read them all the time, and they are not the entity's behaviour.
+// Call record: every virtual method from slot 7 on notes its own name when called, with the
+// arguments that say what it was asked to do, and the entity keeps its latest calls in order.
+// The game's own work inside a method goes through non-virtual helpers, so the record holds
+// only the methods called from outside. The engine-facing accessors (slots 2-6) are not
+// recorded: the engine and plug-ins read them all the time, and they are not the entity's
+// behaviour. Field writes through the data description map leave no record; only their values
+// show.
 #pragma once
 
+#include "common/sim_game.h"
 #include "engine/edict.h"
 #include "entities/collision_property.h"
 #include "entities/key_fields.h"
@@ -37,6 +41,21 @@ enum MoveType_t
     MOVETYPE_NONE = 0,     // stays put
     MOVETYPE_GROUNDED = 1, // moves by its velocity and falls (players)
     MOVETYPE_VPHYSICS = 6, // only its physics object moves it
+};
+
+// The latest calls made on an entity, oldest first once read out.
+struct CallRecord
+{
+    static const int kCapacity = kSimRecordedCalls;
+    static const int kLength = kSimCallLength; // a longer entry is cut
+
+    void Add(const char *entry);
+    // The i-th entry of the `Count()` kept, oldest first.
+    const char *Entry(int i) const;
+    int Count() const { return total < kCapacity ? static_cast<int>(total) : kCapacity; }
+
+    char entries[kCapacity][kLength];
+    unsigned total; // calls recorded over the entity's life
 };
 
 struct Rgba
@@ -89,7 +108,8 @@ public:
     GAME_FILLERS(EntityG, 1, 8)                               // 142-159 (141-158)
 
     // Non-virtual helpers for the game's own work.
-    void NoteCall(const char *name);
+    // Records a call; `detail` (may be null) says with what, as in "KeyValue model=x.mdl".
+    void NoteCall(const char *name, const char *detail = nullptr);
     // The physics object, created on the first call.
     CPhysicsObject *InitPhysicsObject(float mass);
     // The velocity the entity moves with: its physics object's when it has one.
@@ -137,5 +157,7 @@ public:
     unsigned char m_unmodelled[188];
 #endif
     NetworkProperty m_network;
-    char m_lastCall[32];
+    char m_lastCall[32]; // name of the latest recorded call
+    CallRecord m_calls;
+    bool m_removalPending; // UTIL_Remove was called; freed at the end of the frame
 };

@@ -1,5 +1,7 @@
 #include "entities/entity_factory.h"
 
+#include <string.h>
+
 #include "engine_interfaces.h"
 #include "entities/base_entity.h"
 #include "entities/entity_list.h"
@@ -48,6 +50,32 @@ const EntityClass *FindClass(const char *name)
             return &entry;
     return nullptr;
 }
+
+// Entities removed during the frame, in the order they were removed. Each entity is listed
+// once, and each holds an edict until it is freed, so the list never outgrows the edicts.
+CBaseEntity *g_removed[MAX_EDICTS];
+int g_removedCount;
+
+void Unlist(CBaseEntity *entity)
+{
+    for (int i = 0; i < g_removedCount; ++i)
+    {
+        if (g_removed[i] == entity)
+        {
+            memmove(&g_removed[i], &g_removed[i + 1], (g_removedCount - i - 1) * sizeof(g_removed[0]));
+            --g_removedCount;
+            return;
+        }
+    }
+}
+
+// The engine decides what happens to the edict: a connected client keeps its own.
+void FreeEntity(CBaseEntity *entity)
+{
+    if (edict_t *edict = DetachEntity(entity))
+        g_engine->RemoveEdict(edict);
+    delete entity;
+}
 } // namespace
 
 CBaseEntity *CreateEntityOnEdict(const char *className, edict_t *edict)
@@ -64,28 +92,58 @@ CBaseEntity *CreateEntityOnEdict(const char *className, edict_t *edict)
     return entity;
 }
 
-CBaseEntity *CreateEntityByName(const char *className, int forceEdictIndex)
+CBaseEntity *CreateEntityOnFreeEdict(const char *className)
 {
     if (!FindClass(className) || !g_engine)
         return nullptr;
-    edict_t *edict = g_engine->CreateEdict(forceEdictIndex);
-    return CreateEntityOnEdict(className, edict);
+    return CreateEntityOnEdict(className, g_engine->CreateEdict(-1));
 }
 
-void UTIL_Remove(CBaseEntity *entity)
+CBaseEntity *CreateEntityOnEdictIndex(const char *className, int edictIndex)
+{
+    if (!FindClass(className) || !g_engine)
+        return nullptr;
+    return CreateEntityOnEdict(className, g_engine->CreateEdict(edictIndex));
+}
+
+void RemoveNetworkedEntity(IServerNetworkable *network)
+{
+    CBaseEntity *entity = network ? static_cast<NetworkProperty *>(network)->m_entity : nullptr;
+    if (!entity || entity->m_removalPending)
+        return;
+    entity->m_removalPending = true;
+    entity->UpdateOnRemove();
+    if (g_removedCount < MAX_EDICTS)
+        g_removed[g_removedCount++] = entity;
+    else
+        RemoveEntityNow(entity);
+}
+
+void RemoveEntityNow(CBaseEntity *entity)
 {
     if (!entity)
         return;
-    entity->UpdateOnRemove();
-    // The engine decides what happens to the edict: a connected client keeps its own.
-    if (edict_t *edict = DetachEntity(entity))
-        g_engine->RemoveEdict(edict);
-    delete entity;
+    if (entity->m_removalPending)
+        Unlist(entity);
+    else
+        entity->UpdateOnRemove();
+    FreeEntity(entity);
+}
+
+// Freeing asks nothing of the entities, so no removal can join the list meanwhile.
+void FreeRemovedEntities()
+{
+    for (int i = 0; i < g_removedCount; ++i)
+        FreeEntity(g_removed[i]);
+    g_removedCount = 0;
 }
 
 void RemoveAllEntities()
 {
+    FreeRemovedEntities();
     for (int i = 0; i < MAX_EDICTS; ++i)
         if (CBaseEntity *entity = EntityAt(i))
-            UTIL_Remove(entity);
+            RemoveEntityNow(entity);
+    // Characters removed above had their weapons removed the game's way.
+    FreeRemovedEntities();
 }

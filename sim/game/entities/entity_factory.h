@@ -4,16 +4,39 @@
 #include "engine/edict.h"
 
 class CBaseEntity;
+class IServerNetworkable;
 
+// The library's export list (CMakeLists.txt) decides which of these plug-ins see.
+#if defined(_WIN32)
+#define GAME_FUNCTION
+#else
+#define GAME_FUNCTION __attribute__((visibility("default")))
+#endif
+
+// The two functions plug-ins find in the game library by themselves (exported under their
+// C++ names on Linux; on Windows, entry code they recognise by its bytes).
+//
 // A new entity of the class (matched without regard to case; the entity keeps the name as
 // given) on a free edict (`forceEdictIndex` -1), or on that edict. Null for an unknown class,
 // when the engine has no edict, or when the edict already carries an entity. The entity is
 // not spawned yet.
-CBaseEntity *CreateEntityByName(const char *className, int forceEdictIndex);
+GAME_FUNCTION CBaseEntity *CreateEntityByName(const char *className, int forceEdictIndex);
+// Removes the entity the game's way: it hears UpdateOnRemove at once and stays in the game,
+// edict and all, until the end of the frame (FreeRemovedEntities). Null, or an entity already
+// being removed, is ignored.
+GAME_FUNCTION void UTIL_Remove(CBaseEntity *entity);
+
+// What those two do, in the form the Windows entry code calls it.
+extern "C" CBaseEntity *CreateEntityOnFreeEdict(const char *className);
+extern "C" CBaseEntity *CreateEntityOnEdictIndex(const char *className, int edictIndex);
+extern "C" void RemoveNetworkedEntity(IServerNetworkable *network);
+
 // The same on an edict the caller already holds (a client's).
 CBaseEntity *CreateEntityOnEdict(const char *className, edict_t *edict);
-// Removes the entity from the game at once: UpdateOnRemove, its edict handed back to the
-// engine (which keeps a connected client's), the object destroyed. Null is ignored.
-void UTIL_Remove(CBaseEntity *entity);
+// Removes the entity from the game at once: UpdateOnRemove unless it heard it already, its
+// edict handed back to the engine (which keeps a connected client's), the object destroyed.
+void RemoveEntityNow(CBaseEntity *entity);
+// The end of the frame: every entity removed during it is freed.
+void FreeRemovedEntities();
 // Every entity, as at the end of a level.
 void RemoveAllEntities();

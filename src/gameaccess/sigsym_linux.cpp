@@ -6,8 +6,9 @@
 
 #include <dlfcn.h>
 
-#include "core/quorvel_plugin.h"
 #include "engine/eiface.h"
+#include "metamod/ISmmPlugin.h"
+#include "services/plugin_services.h"
 #include "tier1/strtools.h"
 
 // The loader's functions under their first versions: glibc 2.34 moved them into libc under new
@@ -19,15 +20,15 @@ __asm__(".symver dlclose,dlclose@GLIBC_2.0");
 void CSigSym::Init()
 {
     char gameDir[1024] = "";
-    g_QuorvelPlugin.engine->GetGameDir(gameDir, sizeof gameDir);
-    g_SMAPI->ConPrintf("[SIGSYM] Game Path: %s\n", gameDir);
+    g_Services.engine->GetGameDir(gameDir, sizeof gameDir);
+    g_Services.host->ConPrintf("[SIGSYM] Game Path: %s\n", gameDir);
 
     char path[1024];
     V_snprintf(path, sizeof path, "%s/bin/server_i486.so", gameDir);
     libraryHandle = dlopen(path, RTLD_NOW);
     if (!libraryHandle)
     {
-        g_SMAPI->ConPrintf("[SIGSYM] dlopen() failed");
+        g_Services.host->ConPrintf("[SIGSYM] dlopen() failed");
         return;
     }
     SigSym();
@@ -38,7 +39,7 @@ void *CSigSym::Find(const char *name, const char *symbol)
 {
     void *address = libraryHandle ? dlsym(libraryHandle, symbol) : nullptr;
     if (!address)
-        g_SMAPI->ConPrintf("[SIGSYM] Failed to find address for %s\n", name);
+        g_Services.host->ConPrintf("[SIGSYM] Failed to find address for %s\n", name);
     return address;
 }
 

@@ -8,16 +8,17 @@
 
 #include <tlhelp32.h>
 
-#include "core/quorvel_plugin.h"
 #include "engine/eiface.h"
 #include "gameaccess/pattern_scan.h"
+#include "metamod/ISmmPlugin.h"
+#include "services/plugin_services.h"
 #include "tier1/strtools.h"
 
 void CSigSym::Init()
 {
     char gameDir[1024] = "";
-    g_QuorvelPlugin.engine->GetGameDir(gameDir, sizeof gameDir);
-    g_SMAPI->ConPrintf("[SIGSYM] Game Path: %s\n", gameDir);
+    g_Services.engine->GetGameDir(gameDir, sizeof gameDir);
+    g_Services.host->ConPrintf("[SIGSYM] Game Path: %s\n", gameDir);
     moduleBase = nullptr;
     moduleSize = 0;
 
@@ -26,14 +27,14 @@ void CSigSym::Init()
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, GetCurrentProcessId());
     if (snapshot == INVALID_HANDLE_VALUE)
     {
-        g_SMAPI->ConPrintf("[SIGSYM] CreateToolhelp32Snapshot failed\n");
+        g_Services.host->ConPrintf("[SIGSYM] CreateToolhelp32Snapshot failed\n");
         return;
     }
     MODULEENTRY32 module;
     module.dwSize = sizeof module;
     if (!Module32First(snapshot, &module))
     {
-        g_SMAPI->ConPrintf("[SIGSYM] Module32First failed\n");
+        g_Services.host->ConPrintf("[SIGSYM] Module32First failed\n");
         CloseHandle(snapshot);
         return;
     }
@@ -50,7 +51,7 @@ void CSigSym::Init()
 
     if (!moduleBase)
     {
-        g_SMAPI->ConPrintf("[SIGSYM] Failed to find server module\n");
+        g_Services.host->ConPrintf("[SIGSYM] Failed to find server module\n");
         return;
     }
     SigSym();
@@ -60,7 +61,7 @@ void *CSigSym::Find(const char *name, const char *pattern, const char *mask)
 {
     const unsigned char *address = FindPattern(moduleBase, moduleSize, pattern, mask);
     if (!address)
-        g_SMAPI->ConPrintf("[SIGSYM] Failed to find address for %s\n", name);
+        g_Services.host->ConPrintf("[SIGSYM] Failed to find address for %s\n", name);
     return const_cast<unsigned char *>(address);
 }
 

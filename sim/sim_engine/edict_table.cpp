@@ -13,6 +13,7 @@ EdictTable::EdictTable()
         edict.networkable = nullptr;
         edict.unknown = nullptr;
     }
+    RestAll();
 }
 
 void EdictTable::Take(edict_t &edict)
@@ -22,7 +23,7 @@ void EdictTable::Take(edict_t &edict)
     edict.unknown = nullptr;
 }
 
-edict_t *EdictTable::Allocate(int forceIndex)
+edict_t *EdictTable::Allocate(int forceIndex, float now)
 {
     if (forceIndex >= 0)
     {
@@ -33,25 +34,40 @@ edict_t *EdictTable::Allocate(int forceIndex)
             Take(edict);
         return &edict;
     }
+    int restless = -1; // the lowest free edict not yet at rest
     for (int i = maxClients_ + 1; i < MAX_EDICTS; ++i)
     {
-        if (edicts_[i].IsFree())
+        if (!edicts_[i].IsFree())
+            continue;
+        if (now - freedAt_[i] >= kRestSeconds)
         {
             Take(edicts_[i]);
             return &edicts_[i];
         }
+        if (restless < 0)
+            restless = i;
     }
-    return nullptr;
+    if (restless < 0)
+        return nullptr;
+    Take(edicts_[restless]);
+    return &edicts_[restless];
 }
 
-void EdictTable::Free(edict_t *edict)
+void EdictTable::Free(edict_t *edict, float freedAt)
 {
     const int index = IndexOf(edict);
     if (index < 0 || edict->IsFree())
         return;
+    freedAt_[index] = freedAt;
     Detach(edict);
     edict->stateFlags = FL_EDICT_FREE;
     edict->serialNumber = (edict->serialNumber + 1) & CBaseHandle::kSerialMask;
+}
+
+void EdictTable::RestAll()
+{
+    for (float &time : freedAt_)
+        time = kLongAgo;
 }
 
 void EdictTable::Detach(edict_t *edict)

@@ -1,6 +1,8 @@
 // The engine's edicts: edict 0 the world, 1..maxClients the clients, the rest handed to
 // entities. A free edict has FL_EDICT_FREE set; freeing one bumps its serial number so that
-// handles to its former entity go stale.
+// handles to its former entity go stale. An edict freed during a level rests a while before
+// it is handed out again, so that whatever still holds it sees no entity rather than another
+// one; a level's end frees its edicts for reuse at once.
 #pragma once
 
 #include "engine/edict.h"
@@ -15,12 +17,18 @@ public:
     void SetMaxClients(int maxClients) { maxClients_ = maxClients; }
     int MaxClients() const { return maxClients_; }
 
-    // `forceIndex` -1: the lowest free edict above the clients' edicts; 0 or more: that edict.
-    // Null when none is free or the index is out of range.
-    edict_t *Allocate(int forceIndex);
-    // Marks the edict free, detaches its entity and bumps its serial number. Edicts that are
-    // not ours or already free are left alone.
-    void Free(edict_t *edict);
+    // Server time an edict rests after it is freed.
+    static constexpr float kRestSeconds = 0.5f;
+
+    // `forceIndex` -1: the lowest free edict above the clients' edicts that is at rest at
+    // server time `now`, or else the lowest free one; 0 or more: that edict. Null when none is
+    // free or the index is out of range.
+    edict_t *Allocate(int forceIndex, float now);
+    // Marks the edict free as of server time `freedAt`, detaches its entity and bumps its
+    // serial number. Edicts that are not ours or already free are left alone.
+    void Free(edict_t *edict, float freedAt);
+    // Every free edict at rest at once, as at a level's end.
+    void RestAll();
     // Detaches the entity but keeps the edict in use (a connected client's edict).
     static void Detach(edict_t *edict);
 
@@ -34,7 +42,11 @@ public:
 private:
     static void Take(edict_t &edict);
 
+    // A time of freeing after which an edict is at rest however early it is now.
+    static constexpr float kLongAgo = -1e30f;
+
     edict_t edicts_[MAX_EDICTS];
+    float freedAt_[MAX_EDICTS];
     int maxClients_ = 0;
 };
 } // namespace sim

@@ -43,7 +43,7 @@ int Engine::Connect(const std::string &name, const std::string &networkId, std::
         error = Format("connect: the server is full (%d slots)", clients_.MaxClients());
         return 0;
     }
-    edict_t *edict = edicts_.Allocate(clientIndex);
+    edict_t *edict = edicts_.Allocate(clientIndex, globals_.curtime);
     clients_.Add(clientIndex, name, networkId);
 
     char reject[128] = "";
@@ -52,7 +52,7 @@ int Engine::Connect(const std::string &name, const std::string &networkId, std::
         reject[sizeof(reject) - 1] = '\0';
         error = Format("connect: the game rejected %s: %s", name.c_str(), reject);
         clients_.Remove(clientIndex);
-        edicts_.Free(edict);
+        edicts_.Free(edict, globals_.curtime);
         return 0;
     }
     if (mapRunning_)
@@ -68,7 +68,7 @@ bool Engine::Disconnect(const std::string &name)
     edict_t *edict = edicts_.At(clientIndex);
     gameClients_->ClientDisconnect(edict);
     clients_.Remove(clientIndex);
-    edicts_.Free(edict);
+    edicts_.Free(edict, globals_.curtime);
     return true;
 }
 

@@ -91,11 +91,13 @@ void Engine::EndMap()
 }
 
 // What the game left behind at level shutdown goes now; connected clients keep their edicts.
+// Nothing of the old level can hold an edict into the next one.
 void Engine::FreeEntityEdicts()
 {
-    edicts_.Free(edicts_.At(0));
+    edicts_.Free(edicts_.At(0), globals_.curtime);
     for (int i = clients_.MaxClients() + 1; i < MAX_EDICTS; ++i)
-        edicts_.Free(edicts_.At(i));
+        edicts_.Free(edicts_.At(i), globals_.curtime);
+    edicts_.RestAll();
     for (int clientIndex = 1; clientIndex <= clients_.MaxClients(); ++clientIndex)
         if (clients_.At(clientIndex))
             EdictTable::Detach(edicts_.At(clientIndex));

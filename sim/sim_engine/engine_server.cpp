@@ -21,7 +21,7 @@ edict_t *EngineServer::PEntityOfEntIndex(int entIndex)
 
 edict_t *EngineServer::CreateEdict(int forceEdictIndex)
 {
-    edict_t *edict = engine_.edicts_.Allocate(forceEdictIndex);
+    edict_t *edict = engine_.edicts_.Allocate(forceEdictIndex, engine_.globals_.curtime);
     if (!edict && forceEdictIndex < 0)
         engine_.output_.Print("CreateEdict: no free edict");
     return edict;
@@ -33,7 +33,7 @@ void EngineServer::RemoveEdict(edict_t *edict)
     if (engine_.ClientIndexOfEdict(edict))
         EdictTable::Detach(edict);
     else
-        engine_.edicts_.Free(edict);
+        engine_.edicts_.Free(edict, engine_.globals_.curtime);
 }
 
 int EngineServer::IndexOfEdict(const edict_t *edict)

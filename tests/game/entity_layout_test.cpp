@@ -66,8 +66,8 @@ TEST_F(EntityLayoutTest, AReusedEdictGivesItsNextEntityANewHandle)
     const unsigned long pistolHandle = Describe(pistol).refHandle;
 
     Exec("disconnect alice");
-    Exec("run 0.1");
-    EXPECT_TRUE(engine().Edict(pistol)->IsFree()) << "the player's weapons went with it";
+    Exec("run 1");
+    EXPECT_TRUE(engine().Edict(pistol)->IsFree()) << "the player's weapons went with it, and their edicts rested";
     ASSERT_EQ(ConnectPlayer("bob"), alice) << "the same client slot";
     ASSERT_EQ(FindEntity("weapon_pistol"), pistol) << "the same edict, reused";
 

@@ -136,7 +136,11 @@ TEST_F(MapCycleTest, EdictsThroughTheEngine)
     engine->RemoveEdict(edict);
     EXPECT_TRUE(edict->IsFree());
     EXPECT_EQ(serial + 1, edict->serialNumber);
-    EXPECT_EQ(edict, engine->CreateEdict(-1)) << "the lowest free edict again";
+    edict_t *next = engine->CreateEdict(-1);
+    EXPECT_NE(edict, next) << "not the edict just freed";
+    engine->RemoveEdict(next);
+    Exec("run 1");
+    EXPECT_EQ(edict, engine->CreateEdict(-1)) << "the lowest free edict again, once it has rested";
     engine->RemoveEdict(edict);
 
     // A connected client keeps its edict; only the entity is taken off it.

@@ -25,6 +25,7 @@ namespace sim
 struct Options
 {
     std::string gameDir;                        // empty: DefaultGameDir()
+    std::string gameLibrary;                    // relative to gameDir; empty: where a server keeps it (bin/server_i486.so, bin/server.dll)
     std::string pluginPath;                     // a plug-in binary; empty: the plug-ins the game dir's addons/metamod/*.vdf list
     CreateInterfaceFn pluginFactory = nullptr;  // or: a plug-in linked into the calling program (white-box tests)
     int maxPlayers = 8;

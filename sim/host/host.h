@@ -8,6 +8,7 @@
 
 #include <stddef.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,12 @@ public:
     // without digits for every version.
     void Withhold(const std::string &name);
 
+    // The texts plug-ins printed with ConPrint and ConPrintf, exactly as printed (the server's
+    // output shows each as a line of its own, whatever line breaks it ends with). The latest
+    // kKeptConsoleTexts are kept, oldest first.
+    static const size_t kKeptConsoleTexts = 256;
+    const std::deque<std::string> &ConsoleTexts() const { return consoleTexts_; }
+
     // The "meta" console line: list, load PATH, unload ID. False when it failed.
     bool MetaCommand(const CommandArgs &args);
 
@@ -97,6 +104,7 @@ private:
         std::vector<ConCommandBase *> registered;
     };
 
+    void Print(const char *text);
     int LoadBinary(const std::string &path, char *error, size_t maxlen, bool late);
     void LoadListedPlugins();
     int Load(std::unique_ptr<Library> library, CreateInterfaceFn fn, const std::string &label, char *error,
@@ -124,5 +132,6 @@ private:
     std::vector<std::string> withheld_;
     std::vector<std::unique_ptr<LoadedPlugin>> plugins_;
     int nextId_ = 1;
+    std::deque<std::string> consoleTexts_;
 };
 } // namespace sim

@@ -82,9 +82,19 @@ bool Host::RegisterConCmdBase(ISmmPlugin *plugin, ConCommandBase *pCommand)
     return environment_.console && environment_.console->RegisterConCommandBase(pCommand);
 }
 
+void Host::Print(const char *text)
+{
+    if (!text)
+        return;
+    if (consoleTexts_.size() == kKeptConsoleTexts)
+        consoleTexts_.pop_front();
+    consoleTexts_.push_back(text);
+    console_.Print(text);
+}
+
 void Host::ConPrint(const char *str)
 {
-    console_.Print(str);
+    Print(str);
 }
 
 void Host::ConPrintf(const char *fmt, ...)
@@ -96,6 +106,6 @@ void Host::ConPrintf(const char *fmt, ...)
     va_start(args, fmt);
     vsnprintf(text, sizeof(text), fmt, args);
     va_end(args);
-    console_.Print(text);
+    Print(text);
 }
 } // namespace sim

@@ -34,7 +34,7 @@ bool Server::Start()
     if (running_)
         return true;
     const std::string gameDir = options_.gameDir.empty() ? DefaultGameDir() : options_.gameDir;
-    if (!engine_.Start(gameDir, options_.maxPlayers))
+    if (!engine_.Start(gameDir, options_.maxPlayers, options_.gameLibrary))
         return false;
     engine_.Game()->SetRoundStartAtFirstFrame(options_.autoRound);
 

@@ -67,7 +67,7 @@ CreateInterfaceFn Engine::EngineFactory()
     return &Engine::Factory;
 }
 
-bool Engine::Start(const std::string &gameDir, int maxPlayers)
+bool Engine::Start(const std::string &gameDir, int maxPlayers, const std::string &gameLibrary)
 {
     if (g_activeEngine && g_activeEngine != this)
     {
@@ -91,7 +91,7 @@ bool Engine::Start(const std::string &gameDir, int maxPlayers)
     clients_.SetMaxClients(maxPlayers);
     globals_.maxClients = maxPlayers;
 
-    if (!LoadGameLibrary())
+    if (!LoadGameLibrary(gameLibrary.empty() ? JoinPath("bin", kGameLibraryFile) : gameLibrary))
     {
         Shutdown();
         return false;
@@ -113,9 +113,9 @@ void Engine::KeepRecords(bool keep)
     events_.KeepRecords(keep);
 }
 
-bool Engine::LoadGameLibrary()
+bool Engine::LoadGameLibrary(const std::string &relativePath)
 {
-    gameLibraryPath_ = JoinPath(JoinPath(gameDir_, "bin"), kGameLibraryFile);
+    gameLibraryPath_ = JoinPath(gameDir_, relativePath);
     if (!gameLibrary_.Open(gameLibraryPath_))
     {
         output_.Print(Format("Could not load the game library: %s", gameLibrary_.Error().c_str()).c_str());

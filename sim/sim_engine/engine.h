@@ -40,9 +40,10 @@ public:
     Engine(const Engine &) = delete;
     Engine &operator=(const Engine &) = delete;
 
-    // Loads <gameDir>/bin/<kGameLibraryFile>, takes its interfaces and runs DLLInit.
+    // Loads the game library, <gameDir>/bin/<kGameLibraryFile> unless `gameLibrary` names
+    // another file relative to the game directory, takes its interfaces and runs DLLInit.
     // False, with a line on the console, when any of it fails.
-    bool Start(const std::string &gameDir, int maxPlayers);
+    bool Start(const std::string &gameDir, int maxPlayers, const std::string &gameLibrary = std::string());
     // DLLShutdown and the game library unloaded. Call EndMap first.
     void Shutdown();
     bool Started() const { return game_ != nullptr; }
@@ -100,7 +101,7 @@ public:
 private:
     friend class sim::EngineServer;
 
-    bool LoadGameLibrary();
+    bool LoadGameLibrary(const std::string &relativePath);
     bool LoadMapEntities(const std::string &name, std::string &entities, std::string &error);
     void PutInServer(int clientIndex);
     void FreeEntityEdicts();

@@ -27,6 +27,19 @@ std::string TestPluginPathWithoutSuffix()
     return sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin");
 }
 
+std::string GameLibraryInGameDir()
+{
+    return kGameLibrary;
+}
+
+std::string GameLibraryVariant(const std::string &variant)
+{
+    if (variant.empty())
+        return sim::JoinPath(sim::DefaultGameDir(), kGameLibrary);
+    const std::string variants = sim::JoinPath(sim::ProgramDirectory(), sim::JoinPath("..", "game-variants"));
+    return sim::JoinPath(sim::JoinPath(variants, variant), sim::kGameLibraryFile);
+}
+
 TestGameDir::TestGameDir(const std::string &name, bool withGameLibrary)
 {
     const std::string root = sim::JoinPath(sim::ProgramDirectory(), sim::JoinPath("..", "test-games"));
@@ -35,7 +48,7 @@ TestGameDir::TestGameDir(const std::string &name, bool withGameLibrary)
     fs::remove_all(path_, ignored);
     fs::create_directories(path_);
     if (withGameLibrary)
-        Copy(sim::JoinPath(sim::DefaultGameDir(), kGameLibrary), kGameLibrary);
+        Copy(GameLibraryVariant(""), kGameLibrary);
 }
 
 void TestGameDir::Write(const std::string &relative, const std::string &contents) const

@@ -9,6 +9,12 @@ std::string TestPluginPath();
 // The same without its platform suffix, as plug-in lists and `meta load` name it.
 std::string TestPluginPathWithoutSuffix();
 
+// Where a server keeps its game library, relative to the game directory.
+std::string GameLibraryInGameDir();
+// This build's game library, or a variant of it that lacks functions plug-ins find in it by
+// themselves: "without_create", "without_remove", "without_both".
+std::string GameLibraryVariant(const std::string &variant);
+
 class TestGameDir
 {
 public:

@@ -1,4 +1,6 @@
 // Hook handlers of the map and round lifecycle.
+#include "config/configuration_file.h"
+#include "config/model_list.h"
 #include "config/options.h"
 #include "core/map_entities.h"
 #include "core/quorvel_plugin.h"
@@ -24,9 +26,17 @@ const char *QuorvelPlugin::GetMapEntitiesString()
     RETURN_META_VALUE(MRES_SUPERCEDE, ents);
 }
 
-// Reports no result, which the host reads as MRES_IGNORED.
+// The configuration is read again at every map start; every model it lists is offered to
+// the clients and precached. Reports no result, which the host reads as MRES_IGNORED.
 void QuorvelPlugin::ServerActivate(edict_t *edictList, int edictCount, int clientMax)
 {
+    if (!ReadConfigurationFile())
+        return;
+    for (int i = 0; i < modelcount; ++i)
+    {
+        AddDownload(models[i].path);
+        engine->PrecacheModel(models[i].path, false);
+    }
 }
 
 void QuorvelPlugin::LevelShutdown()

@@ -83,6 +83,7 @@ void ShareServices(const QuorvelPlugin &plugin, ISmmAPI *ismm)
     g_Services.engineTrace = plugin.engineTrace;
     g_Services.serverGameDll = plugin.serverGameDll;
     g_Services.host = ismm;
+    g_Services.fileSystem = plugin.fileSystem;
 }
 
 // The SDK code's reports (the configuration reader's faults) belong on the server console.

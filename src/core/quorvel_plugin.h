@@ -58,6 +58,9 @@ public:
     void ServerActivate(edict_t *edictList, int edictCount, int clientMax);
     const char *GetMapEntitiesString();
 
+    // Configuration: a file the clients may download from the server.
+    void AddDownload(const char *path);
+
     // Access control.
     int ParseAccessFlags(const char *letters);
     bool IsQuorvelUser(edict_t *player, int &accessFlags);

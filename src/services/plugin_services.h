@@ -6,6 +6,7 @@
 
 class CGlobalVars;
 class IEngineTrace;
+class IFileSystem;
 class IPlayerInfoManager;
 class IServerGameDLL;
 class ISmmAPI;
@@ -19,6 +20,7 @@ struct PluginServices
     IEngineTrace *engineTrace;
     IServerGameDLL *serverGameDll; // the user-message registry
     ISmmAPI *host;                 // the server console (ConPrint, ConPrintf)
+    IFileSystem *fileSystem;       // the configuration file
 };
 
 extern PluginServices g_Services;

@@ -8,7 +8,11 @@ std::vector<std::string> LinkedPluginTest::startOutput_;
 
 void LinkedPluginTest::SetUpTestSuite()
 {
-    sim::Options options;
+    StartServer(sim::Options());
+}
+
+void LinkedPluginTest::StartServer(sim::Options options)
+{
     options.pluginFactory = &CreateInterface;
     server_.reset(new sim::Server(options));
     const bool started = server_->Start();

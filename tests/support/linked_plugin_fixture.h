@@ -14,8 +14,11 @@
 class LinkedPluginTest : public ::testing::Test
 {
 protected:
+    // The server of the build's game directory. A suite that wants other options declares a
+    // SetUpTestSuite of its own that calls StartServer.
     static void SetUpTestSuite();
     static void TearDownTestSuite();
+    static void StartServer(sim::Options options);
     void SetUp() override;
 
     static sim::Server &server() { return *server_; }

@@ -60,6 +60,13 @@ void TestGameDir::Write(const std::string &relative, const std::string &contents
     ASSERT_TRUE(out.good()) << "could not write " << file;
 }
 
+void TestGameDir::Remove(const std::string &relative) const
+{
+    const std::string file = sim::JoinPath(path_, relative);
+    std::error_code error;
+    ASSERT_TRUE(fs::remove(file, error)) << "could not delete " << file;
+}
+
 void TestGameDir::Copy(const std::string &source, const std::string &relative) const
 {
     std::ifstream in(source, std::ios::binary);

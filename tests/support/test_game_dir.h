@@ -26,6 +26,8 @@ public:
     void Write(const std::string &relative, const std::string &contents) const;
     // Copies `source` to `relative` under the directory.
     void Copy(const std::string &source, const std::string &relative) const;
+    // Deletes the file `relative` under the directory.
+    void Remove(const std::string &relative) const;
 
 private:
     std::string path_;

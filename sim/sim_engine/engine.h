@@ -134,6 +134,7 @@ private:
     bool initialised_ = false; // DLLInit succeeded
 
     bool mapRunning_ = false;
+    bool levelLoading_ = false; // inside the game's LevelInit
     std::string mapName_;
     std::string mapEntities_;
     std::vector<std::string> precached_;

@@ -63,7 +63,9 @@ bool Engine::StartMap(const std::string &name, std::string &error)
     // and they are locked before it is activated.
     precached_.clear();
     stringTables_.Reset();
+    levelLoading_ = true;
     const bool accepted = gameDll_->LevelInit(mapName_.c_str(), mapEntities_.c_str(), nullptr, nullptr, false, false);
+    levelLoading_ = false;
     if (!accepted)
     {
         error = Format("map: the game refused map %s (LevelInit failed)", name.c_str());

@@ -32,6 +32,10 @@ void EngineServer::RemoveEdict(edict_t *edict)
     // A connected client keeps its edict; only its entity goes.
     if (engine_.ClientIndexOfEdict(edict))
         EdictTable::Detach(edict);
+    else if (engine_.levelLoading_)
+        // Nothing can hold an edict of a level still loading: one the game builds again (from a
+        // rewritten entity string, say) gets the same edicts back.
+        engine_.edicts_.Free(edict, engine_.globals_.curtime - EdictTable::kRestSeconds);
     else
         engine_.edicts_.Free(edict, engine_.globals_.curtime);
 }

@@ -48,6 +48,8 @@ TEST_F(MapCycleTest, TheGameBuildsFromThePluginsCopyAndEveryRequestGetsIt)
     EXPECT_THAT(Exec("ents prop_physics_multiplayer"), ElementsAre(HasSubstr("oildrum001.mdl"),
                                                                    HasSubstr("CinderBlock01a.mdl"),
                                                                    HasSubstr("wood_crate001a.mdl"), "3 entities"));
+    // Built twice, the level holds its 8 entities once, on the edicts after the 8 clients'.
+    EXPECT_EQ(1 + 8 + 8, server().engine().EngineServer()->GetEntityCount());
 }
 
 TEST_F(MapCycleTest, AStringBeyondTheCapacityReachesTheGameCut)

@@ -1,6 +1,7 @@
 // The entity string's copy and rewrite on their own: which texts are replaced, in which
 // order, and how the result is cut to the capacity.
 #include "core/map_entities.h"
+#include "hooks/allocation_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -66,5 +67,16 @@ TEST(MapRewrite, CutToTheCapacityWithTheLastCharacterZero)
     // A shorter string leaves nothing of the longer one behind it.
     CopyMapEntities("{}", true);
     EXPECT_EQ(std::string(sizeof(ents) - 2, '\0'), std::string(ents + 2, sizeof(ents) - 2));
+}
+
+TEST(MapRewrite, AllocatesNothing)
+{
+    std::string map;
+    while (map.size() < MAX_MAP_ENTITIES)
+        map += "{ \"classname\" \"prop_physics_multiplayer\" \"model\" \"" + kBlock + "\" }\n";
+    StartCountingAllocations();
+    CopyMapEntities(map.c_str(), true);
+    CopyMapEntities(map.c_str(), false);
+    EXPECT_EQ(0, StopCountingAllocations());
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "engine/icvar.h"
 #include "hook_core.h"
+#include "host/plugin_calls.h"
 #include "host/plugin_list.h"
 
 namespace sim
@@ -98,7 +99,7 @@ void Host::LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path)
         LoadListedPlugins();
     }
     for (const auto &loaded : plugins_)
-        loaded->plugin->AllPluginsLoaded();
+        PluginCalls(loaded->plugin).AllPluginsLoaded();
 }
 
 void Host::LoadListedPlugins()
@@ -127,7 +128,7 @@ int Host::Load(std::unique_ptr<Library> library, CreateInterfaceFn fn, const std
         return -1;
     }
     // Another version lays out the interfaces differently; nothing of it may be called.
-    const int version = plugin->GetApiVersion();
+    const int version = PluginCalls(plugin).GetApiVersion();
     if (version != METAMOD_PLAPI_VERSION)
     {
         SetError(error, maxlen, Format("API version %d, host %d", version, METAMOD_PLAPI_VERSION));
@@ -152,13 +153,13 @@ int Host::Load(std::unique_ptr<Library> library, CreateInterfaceFn fn, const std
     plugins_.push_back(std::move(record));
     const int id = plugins_.back()->id;
 
-    if (!plugin->Load(id, this, error, maxlen, late))
+    if (!PluginCalls(plugin).Load(id, this, error, maxlen, late))
     {
         Release(plugins_.end() - 1);
         return -1;
     }
     if (late)
-        plugin->AllPluginsLoaded();
+        PluginCalls(plugin).AllPluginsLoaded();
     return id;
 }
 
@@ -181,7 +182,7 @@ bool Host::Unload(int id, bool force)
     if (it == plugins_.end())
         return false;
     char error[256] = "";
-    if (!(*it)->plugin->Unload(error, sizeof(error)) && !force)
+    if (!PluginCalls((*it)->plugin).Unload(error, sizeof(error)) && !force)
     {
         error[sizeof(error) - 1] = '\0';
         console_.Print(Format("[META] Plug-in %d refused to unload: %s", id, error).c_str());

@@ -5,6 +5,7 @@
 #include "common/console_printer.h"
 #include "common/text.h"
 #include "host/host.h"
+#include "host/plugin_calls.h"
 #include "host/plugin_list.h"
 
 namespace sim
@@ -49,9 +50,9 @@ bool Host::MetaList(const CommandArgs &)
                       .c_str());
     for (const auto &loaded : plugins_)
     {
-        ISmmPlugin *plugin = loaded->plugin;
-        console_.Print(Format("  [%d] %s (%s) by %s, %s", loaded->id, OrEmpty(plugin->GetName()),
-                             OrEmpty(plugin->GetVersion()), OrEmpty(plugin->GetAuthor()), OrEmpty(plugin->GetDate()))
+        const PluginCalls plugin(loaded->plugin);
+        console_.Print(Format("  [%d] %s (%s) by %s, %s", loaded->id, OrEmpty(plugin.GetName()),
+                             OrEmpty(plugin.GetVersion()), OrEmpty(plugin.GetAuthor()), OrEmpty(plugin.GetDate()))
                           .c_str());
     }
     return true;
@@ -68,7 +69,7 @@ bool Host::MetaLoad(const CommandArgs &args)
         console_.Print(Format("Failed to load plugin %s: %s", args.Argv(2), error).c_str());
         return false;
     }
-    console_.Print(Format("Plugin \"%s\" loaded with id %d.", OrEmpty(Plugin(id)->GetName()), id).c_str());
+    console_.Print(Format("Plugin \"%s\" loaded with id %d.", OrEmpty(PluginCalls(Plugin(id)).GetName()), id).c_str());
     return true;
 }
 

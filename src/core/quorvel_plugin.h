@@ -31,6 +31,7 @@ class QuorvelPlugin : public ISmmPlugin, public IConCommandBaseAccessor
 {
 public:
     // ISmmPlugin
+    TABLE_DESTRUCTOR_OVERRIDE(QuorvelPlugin) {} // no member has clean-up of its own
     bool Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late) override;
     bool Unload(char *error, size_t maxlength) override;
     bool Pause(char *error, size_t maxlength) override;

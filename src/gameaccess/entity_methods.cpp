@@ -1,4 +1,5 @@
 // The game's entity methods, called by their slots in the targeted game build.
+#include "gameaccess/class_result_call.h"
 #include "gameaccess/entity_layout.h"
 #include "gameaccess/vfuncs.h"
 #include "gameaccess/virtual_call.h"
@@ -10,7 +11,7 @@ datamap_t *VFuncs::GetDataDescMap(CBaseEntity *entity)
 
 Vector VFuncs::EyePosition(CBasePlayer *player)
 {
-    return VirtualMethod<Vector()>::Call(player, EntitySlots::EyePosition.Current());
+    return ClassResultMethod<Vector()>::Call(player, EntitySlots::EyePosition.Current());
 }
 
 const QAngle &VFuncs::EyeAngles(CBaseEntity *entity)

@@ -1,8 +1,8 @@
 // Calls the method at a virtual-table slot of a game object without the object's class.
 // The call goes through a pointer to a virtual member function of a stand-in class, so the
 // compiler dispatches through the object's own table and applies the platform's member-call
-// convention exactly as the game's own callers do: `this` in ECX on 32-bit Windows, and a
-// hidden result pointer for class-type results.
+// convention exactly as the game's own callers do: `this` in ECX on 32-bit Windows. Methods
+// that return a class by value go through ClassResultMethod (class_result_call.h).
 #pragma once
 
 #include <stddef.h>
@@ -23,6 +23,9 @@ struct VirtualMethod<R(A...)>
 {
     static R Call(const void *object, int slot, A... args)
     {
+#if defined(_WIN32)
+        static_assert(!__is_class(R), "a class result is returned the Microsoft way: use ClassResultMethod");
+#endif
         using Method = R (VCallTarget::*)(A...);
         // A pointer to a virtual member function in the Itanium C++ ABI, which both targets
         // use: 1 + the slot's byte offset in the table, then the adjustment added to `this`.

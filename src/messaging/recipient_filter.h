@@ -13,7 +13,7 @@ class MRecipientFilter : public IRecipientFilter
 {
 public:
     MRecipientFilter() = default;
-    ~MRecipientFilter() override;
+    TABLE_DESTRUCTOR_OVERRIDE(MRecipientFilter);
 
     // Sent unreliably and not as an init message, always.
     bool IsReliable() const override;

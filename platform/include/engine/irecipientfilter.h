@@ -1,10 +1,12 @@
 // Who receives a user message; the engine asks while it dispatches the message.
 #pragma once
 
+#include "table_destructor.h"
+
 class IRecipientFilter
 {
 public:
-    virtual ~IRecipientFilter() {}
+    TABLE_DESTRUCTOR(IRecipientFilter) {}
     virtual bool IsReliable() const = 0;
     virtual bool IsInitMessage() const = 0;
     virtual int GetRecipientCount() const = 0;

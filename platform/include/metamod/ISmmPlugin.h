@@ -5,6 +5,7 @@
 #include <stddef.h>
 
 #include "interface.h"
+#include "table_destructor.h"
 
 #define METAMOD_PLAPI_VERSION 9
 #define METAMOD_PLAPI_NAME "ISmmPlugin"
@@ -37,7 +38,7 @@ class ISmmPlugin
 {
 public:
     virtual int GetApiVersion() { return METAMOD_PLAPI_VERSION; }
-    virtual ~ISmmPlugin() {}
+    TABLE_DESTRUCTOR(ISmmPlugin) {}
     // `error` may be null; `maxlength` counts its characters.
     virtual bool Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late) = 0;
     virtual bool QueryRunning(char *error, size_t maxlength) { return true; }

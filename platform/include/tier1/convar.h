@@ -3,6 +3,8 @@
 // accessor, which hands it to the engine's console (through the host, for a plug-in).
 #pragma once
 
+#include "table_destructor.h"
+
 class ConCommandBase;
 
 // Flag bits.
@@ -23,7 +25,7 @@ class ConCommandBase
 {
 public:
     ConCommandBase(const char *name, const char *helpString = 0, int flags = 0);
-    virtual ~ConCommandBase();
+    TABLE_DESTRUCTOR(ConCommandBase);
 
     virtual bool IsCommand() const;
 
@@ -53,6 +55,7 @@ class ConCommand : public ConCommandBase
 public:
     ConCommand(const char *name, CommandHandlerFn callback, const char *helpString = 0, int flags = 0,
                CommandCompletionFn completionFunc = 0);
+    TABLE_DESTRUCTOR_OVERRIDE(ConCommand) {}
 
     bool IsCommand() const override;
     // Runs the handler; the engine calls it with the command's arguments in place.
@@ -67,6 +70,7 @@ class ConVar : public ConCommandBase
 {
 public:
     ConVar(const char *name, const char *defaultValue, int flags = 0, const char *helpString = 0);
+    TABLE_DESTRUCTOR_OVERRIDE(ConVar) {}
 
     bool IsCommand() const override;
     virtual const char *GetString() const;

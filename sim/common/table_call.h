@@ -74,6 +74,8 @@ template <typename R, typename... A> struct TableCall<R(A...)>
                 return (eax & 0xFF) != 0; // a bool comes back in AL alone
             else if constexpr (std::is_pointer<R>::value)
                 return reinterpret_cast<R>(static_cast<uintptr_t>(eax));
+            else if constexpr (std::is_reference<R>::value)
+                return *reinterpret_cast<std::remove_reference_t<R> *>(static_cast<uintptr_t>(eax));
             else if constexpr (!std::is_void<R>::value)
                 return static_cast<R>(eax);
         }

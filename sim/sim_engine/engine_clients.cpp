@@ -1,5 +1,6 @@
 // Clients joining and leaving, and the console lines they and the server operator type.
 #include "common/text.h"
+#include "sim_engine/console_object_calls.h"
 #include "sim_engine/engine.h"
 #include "tier1/convar.h"
 
@@ -108,10 +109,10 @@ bool Engine::ExecuteCommand(int clientIndex, const CommandArgs &args)
             output_.Print(reply.c_str());
         return false;
     }
-    if (!base->IsCommand())
+    if (!IsCommand(base))
     {
         const ConVar *variable = static_cast<const ConVar *>(base);
-        const char *value = variable->GetString();
+        const char *value = GetString(variable);
         const std::string reply = Format("\"%s\" = \"%s\"", base->GetName(), value ? value : "");
         if (client)
             output_.ToClient("console", client->name, reply.c_str());
@@ -124,7 +125,7 @@ bool Engine::ExecuteCommand(int clientIndex, const CommandArgs &args)
     gameClients_->SetCommandClient(client ? clientIndex - 1 : -1);
     const CommandArgs *outer = command_;
     command_ = &args;
-    static_cast<ConCommand *>(base)->Dispatch();
+    Dispatch(static_cast<ConCommand *>(base));
     command_ = outer;
     return true;
 }

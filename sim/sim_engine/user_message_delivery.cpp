@@ -5,8 +5,8 @@
 #include "common/console_output.h"
 #include "common/text.h"
 #include "engine/eiface.h"
-#include "engine/irecipientfilter.h"
 #include "sim_engine/clients.h"
+#include "sim_engine/recipient_filter_calls.h"
 
 namespace sim
 {
@@ -63,14 +63,14 @@ void UserMessageDelivery::End()
     message.name = name_;
     if (filter_)
     {
-        int count = filter_->GetRecipientCount();
+        int count = GetRecipientCount(filter_);
         if (count > kMaxRecipients)
         {
             output_.Print(Format("MessageEnd: filter claims %d recipients; taking %d", count, kMaxRecipients).c_str());
             count = kMaxRecipients;
         }
         for (int i = 0; i < count; ++i)
-            message.recipients.push_back(filter_->GetRecipientIndex(i));
+            message.recipients.push_back(GetRecipientIndex(filter_, i));
     }
     else
     {

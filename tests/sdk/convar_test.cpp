@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,10 @@ TEST(ConCommandListTest, NewestObjectHeadsTheListAndLeavesItWhenDestroyed)
     }
     EXPECT_EQ((std::vector<std::string>{"second", "first"}), ListedNames());
     {
-        ConCommand *middle = new ConCommand("middle", CountDispatch);
+        std::optional<ConCommand> middle;
+        middle.emplace("middle", CountDispatch);
         ConCommand top("top", CountDispatch);
-        delete middle; // leaves from inside the list, not from its head
+        middle.reset(); // leaves from inside the list, not from its head
         EXPECT_EQ((std::vector<std::string>{"top", "second", "first"}), ListedNames());
     }
     EXPECT_EQ((std::vector<std::string>{"second", "first"}), ListedNames());

@@ -182,11 +182,20 @@ void CBaseEntity::Teleport(const Vector *origin, const QAngle *angles, const Vec
     }
 }
 
+#if defined(_WIN32)
+Vector *CBaseEntity::EyePosition(Vector *result)
+{
+    NoteCall("EyePosition");
+    *result = ComputeEyePosition();
+    return result;
+}
+#else
 Vector CBaseEntity::EyePosition()
 {
     NoteCall("EyePosition");
     return ComputeEyePosition();
 }
+#endif
 
 const QAngle &CBaseEntity::EyeAngles()
 {

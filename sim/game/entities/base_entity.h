@@ -99,7 +99,13 @@ public:
     // Each non-null argument replaces that property; the velocity also goes to the physics object.
     virtual void Teleport(const Vector *origin, const QAngle *angles, const Vector *velocity); // 99 (98)
     GAME_FILLERS(EntityE, 1, 8)                               // 100-117 (99-116)
-    virtual Vector EyePosition();                             // 118 (117)
+#if defined(_WIN32)
+    // Microsoft's compiler, which builds the real Windows game, takes the result's address as
+    // the first stack argument and returns it; so does this declaration, under GCC.
+    virtual Vector *EyePosition(Vector *result);              // (117)
+#else
+    virtual Vector EyePosition();                             // 118
+#endif
     virtual const QAngle &EyeAngles();                        // 119 (118)
     GAME_FILLERS(EntityF, 2, 0)                               // 120-139 (119-138)
     virtual bool CreateVPhysics();                            // 140 (139)

@@ -6,7 +6,9 @@
 
 #include <string.h>
 
-QuorvelPlugin g_QuorvelPlugin;
+// Constructed before every other static object of the library, the console objects above all,
+// and so destroyed after them; without a priority the order would be the link order.
+QuorvelPlugin g_QuorvelPlugin __attribute__((init_priority(101)));
 ISmmAPI *g_SMAPI;
 SourceHook::ISourceHook *g_SHPtr;
 ISmmPlugin *g_PLAPI;

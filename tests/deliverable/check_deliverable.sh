@@ -17,6 +17,16 @@ linux | sanitized)
     for lib in $needed; do
         case $lib in libc.so.6 | libm.so.6 | libdl.so.2 | ld-linux.so.2) ;; *) fail "needs $lib" ;; esac
     done
+    # Static initialisation: the plug-in object before any other object of ours (the console
+    # objects above all), hence destroyed after them.
+    first=""
+    for word in $(readelf -x .init_array "$file" | awk '/^  0x/ {print $2, $3, $4, $5}'); do
+        [[ $word =~ ^[0-9a-f]{8}$ ]] || continue
+        address=$(printf '%08x' "0x${word:6:2}${word:4:2}${word:2:2}${word:0:2}")
+        name=$(nm "$file" | awk -v a="$address" '$1 == a && $3 ~ /^_GLOBAL__sub_I/ {print $3}')
+        [ -n "$name" ] && { first=$name; break; }
+    done
+    case $first in *plugin_object*) ;; *) fail "first static initialiser is ${first:-none}, not the plug-in object's" ;; esac
     newest=$(objdump -T "$file" | grep -oE 'GLIBC_[0-9]+(\.[0-9]+)+' | sed 's/GLIBC_//' | sort -uV | tail -1)
     floor=2.17
     [ "$(printf '%s\n%s\n' "$newest" "$floor" | sort -V | tail -1)" = "$floor" ] ||

@@ -1,6 +1,8 @@
 // Who a filter admits, on the simulated server's real clients.
 #include "messaging_fixture.h"
 
+#include "common/table_call.h"
+
 namespace
 {
 using Filter = MessagingTest;
@@ -60,6 +62,26 @@ TEST_F(Filter, KeepsDuplicatesAndAnswersOnlyInsideItsEntries)
     EXPECT_EQ(bob, filter.GetRecipientIndex(0));
     EXPECT_EQ(-1, filter.GetRecipientIndex(-1));
     EXPECT_EQ(-1, filter.GetRecipientIndex(filter.GetRecipientCount()));
+}
+
+// The engine reads a filter at the slots of its own compiler's layout: after one destructor
+// entry on Windows, after two on Linux. The numbers are written here, apart from the headers.
+TEST_F(Filter, AnswersAtTheSlotsTheEngineReads)
+{
+#if defined(_WIN32)
+    const int isReliable = 1, isInitMessage = 2, getRecipientCount = 3, getRecipientIndex = 4;
+#else
+    const int isReliable = 2, isInitMessage = 3, getRecipientCount = 4, getRecipientIndex = 5;
+#endif
+    const int alice = Connect("Alice", "STEAM_0:1:1001");
+    MRecipientFilter filter;
+    ASSERT_TRUE(Add(filter, alice));
+    ASSERT_TRUE(Add(filter, alice));
+    EXPECT_FALSE(sim::TableCall<bool()>::Call(&filter, isReliable));
+    EXPECT_FALSE(sim::TableCall<bool()>::Call(&filter, isInitMessage));
+    EXPECT_EQ(2, sim::TableCall<int()>::Call(&filter, getRecipientCount));
+    EXPECT_EQ(alice, sim::TableCall<int(int)>::Call(&filter, getRecipientIndex, 1));
+    EXPECT_EQ(-1, sim::TableCall<int(int)>::Call(&filter, getRecipientIndex, 2));
 }
 
 #if QUORVEL_LINUX_ONLY

@@ -2,11 +2,45 @@
 // receives it.
 #include "tier1/convar.h"
 
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "common/table_call.h"
+
+namespace
+{
+// The block whose release a test watches for.
+const void *g_watched = nullptr;
+bool g_watchedFreed = false;
+
+void Release(void *block)
+{
+    if (block && block == g_watched)
+        g_watchedFreed = true;
+    free(block);
+}
+} // namespace
+
+void *operator new(size_t size)
+{
+    if (void *block = malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+void operator delete(void *block) noexcept
+{
+    Release(block);
+}
+void operator delete(void *block, size_t) noexcept
+{
+    Release(block);
+}
 
 namespace
 {
@@ -99,5 +133,35 @@ TEST(ConVarTest, HoldsItsDefault)
     EXPECT_STREQ("1.2.0", var.GetDefault());
     EXPECT_STREQ("Test Variable", var.GetHelpText());
     EXPECT_EQ(8512, var.GetFlags());
+}
+// The destructor's entries as a module built by the platform's own compiler calls them:
+// Microsoft's one entry takes flags, bit 0 asking to free; GCC's two destroy, and destroy and
+// free.
+void *DestroyAtItsEntry(ConCommandBase *object, bool free)
+{
+#if defined(_WIN32)
+    return sim::TableCall<void *(unsigned int)>::Call(object, 0, free ? 1u : 0u);
+#else
+    sim::TableCall<void()>::Call(object, free ? 1 : 0);
+    return object;
+#endif
+}
+
+TEST(ConsoleObjectTableTest, DestructorEntryDestroysAndFreesOnlyWhenAsked)
+{
+    for (bool free : {false, true})
+    {
+        SCOPED_TRACE(free ? "destroy and free" : "destroy");
+        alignas(ConCommand) unsigned char storage[sizeof(ConCommand)];
+        ConCommand *command = free ? new ConCommand("doomed", CountDispatch)
+                                   : new (storage) ConCommand("doomed", CountDispatch);
+        ASSERT_EQ(std::vector<std::string>{"doomed"}, ListedNames());
+        g_watched = command;
+        g_watchedFreed = false;
+        EXPECT_EQ(command, DestroyAtItsEntry(command, free));
+        g_watched = nullptr;
+        EXPECT_TRUE(ListedNames().empty()) << "destroyed";
+        EXPECT_EQ(free, g_watchedFreed);
+    }
 }
 } // namespace

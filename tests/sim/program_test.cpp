@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/paths.h"
+#include "host/plugin_list.h"
 #include "test_game_dir.h"
 
 #if !defined(_WIN32)
@@ -126,5 +127,22 @@ TEST_F(ProgramScriptTest, ReadsStandardInput)
     EXPECT_EQ(0, run.exitCode) << run.output;
     EXPECT_THAT(run.output, HasSubstr("[console -> alice] Unknown command \"nope\"\n"));
     EXPECT_THAT(run.output, Not(HasSubstr("] \n"))) << "no prompt when reading a script";
+}
+// A plug-in whose table GCC laid out, with two destructor entries: right for a Linux server,
+// while a Windows server, built by Microsoft's compiler, finds the deleting destructor at
+// Load's slot and stops at its run-time stack check.
+TEST_F(ProgramScriptTest, APluginLaidOutByGccLoadsOnlyWhereGccBuiltTheServer)
+{
+    const std::string plugin = sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_gcclayout") + sim::kPluginSuffix;
+    const ProgramRun run = RunProgram("--plugin " + Quoted(plugin) + " " + Script());
+#if defined(_WIN32)
+    EXPECT_NE(0, run.exitCode);
+    EXPECT_THAT(run.output, HasSubstr("the method at table slot 2 left the stack unbalanced"));
+    EXPECT_THAT(run.output, Not(HasSubstr("[TEST] Load")));
+#else
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[TEST] Load id=1"));
+    EXPECT_THAT(run.output, HasSubstr("[TEST] Unload"));
+#endif
 }
 } // namespace

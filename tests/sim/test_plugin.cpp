@@ -18,7 +18,34 @@ int g_PLID = 0;
 
 namespace
 {
-class TestPlugin final : public ISmmPlugin, public IConCommandBaseAccessor
+#if defined(SIM_TEST_PLUGIN_GCC_LAYOUT)
+// The plug-in interface with a plainly virtual destructor, as GCC lays it out: two destructor
+// entries where Microsoft's compiler has one. A Linux host finds every method where it looks;
+// a Windows host reaches the deleting destructor where it calls Load.
+class PluginInterface
+{
+public:
+    virtual int GetApiVersion() { return METAMOD_PLAPI_VERSION; }
+    virtual ~PluginInterface() {}
+    virtual bool Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late) = 0;
+    virtual bool QueryRunning(char *error, size_t maxlength) { return true; }
+    virtual bool Unload(char *error, size_t maxlength) = 0;
+    virtual bool Pause(char *error, size_t maxlength) = 0;
+    virtual bool Unpause(char *error, size_t maxlength) = 0;
+    virtual const char *GetAuthor() = 0;
+    virtual const char *GetName() = 0;
+    virtual const char *GetDescription() = 0;
+    virtual const char *GetURL() = 0;
+    virtual const char *GetVersion() = 0;
+    virtual const char *GetDate() = 0;
+    virtual const char *GetLogTag() = 0;
+    virtual void AllPluginsLoaded() {}
+};
+#else
+using PluginInterface = ISmmPlugin;
+#endif
+
+class TestPlugin final : public PluginInterface, public IConCommandBaseAccessor
 {
 public:
     bool Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late) override;
@@ -36,7 +63,10 @@ public:
 #if defined(SIM_TEST_PLUGIN_API_VERSION)
     int GetApiVersion() override { return SIM_TEST_PLUGIN_API_VERSION; }
 #endif
-    bool RegisterConCommandBase(ConCommandBase *command) override { return api->RegisterConCmdBase(this, command); }
+    bool RegisterConCommandBase(ConCommandBase *command) override
+    {
+        return api->RegisterConCmdBase(reinterpret_cast<ISmmPlugin *>(static_cast<PluginInterface *>(this)), command);
+    }
 
     // Hook handlers: pre hooks that only report.
     bool LevelInit(const char *mapName, const char *, const char *, const char *, bool, bool)
@@ -101,7 +131,8 @@ public:
     bool leaveHooks = false;
 };
 
-TestPlugin g_plugin;
+// On the heap: a host that reaches the deleting destructor frees it.
+TestPlugin &g_plugin = *new TestPlugin;
 
 bool TestPlugin::Hooks(bool add)
 {
@@ -198,6 +229,6 @@ bool TestPlugin::Unload(char *error, size_t maxlength)
 PLATFORM_EXPORT void *CreateInterface(const char *name, int *returnCode)
 {
     if (name && strcmp(name, METAMOD_PLAPI_NAME) == 0)
-        return static_cast<ISmmPlugin *>(&g_plugin);
+        return static_cast<PluginInterface *>(&g_plugin);
     return nullptr;
 }

@@ -1,11 +1,15 @@
 // The entity classes' virtual tables, read at the slot numbers plug-ins use for each build,
 // called as member functions: each slot must hold the right method, which must do its work.
+#include <string.h>
+
 #include <string>
+#include <vector>
 
 #include "engine/vphysics_interface.h"
 #include "game/datamap.h"
 #include "game_server_fixture.h"
 #include "mathlib/vector.h"
+#include "entity_access.h"
 #include "entity_slots.h"
 #include "member_call.h"
 
@@ -80,6 +84,35 @@ TEST_F(VirtualSlotsTest, EyePositionAndEyeAnglesFollowThePlayersPlace)
     Exec("pos alice 10 20 30 -5 45");
     EXPECT_EQ(angles, QAngle(-5, 45, 0)) << "a reference to the player's own angles";
 }
+
+#if defined(_WIN32)
+// What a GCC-built caller does with a method that returns a class: the result's address in
+// ECX, the object as the first stack argument. The Windows game follows Microsoft's
+// convention, which takes ECX for the object and that stack argument for the result's
+// address: the eye position lands on the player's own first bytes, and the caller's result is
+// never written.
+TEST_F(VirtualSlotsTest, EyePositionCalledTheGccWayWritesIntoThePlayer)
+{
+    Exec("pos alice 10 20 30 15 90");
+    void *player = Entity(alice);
+    // The game takes the result's address for the player, so there it finds a copy of the
+    // player's state (its table included), with room for what the game notes.
+    const size_t copied = entity_access::FindOffset(entity_access::DataMapOf(player), "m_eyeOffset") + sizeof(Vector);
+    std::vector<unsigned char> resultArea(8192);
+    memcpy(resultArea.data(), player, copied);
+    unsigned char playerStart[sizeof(Vector)];
+    memcpy(playerStart, player, sizeof(playerStart));
+
+    sim::TableCall<void *(void *)>::Call(resultArea.data(), kSlots.eyePosition, player);
+    Vector landed, returned;
+    memcpy(&landed, player, sizeof(landed));
+    memcpy(&returned, resultArea.data(), sizeof(returned));
+    memcpy(player, playerStart, sizeof(playerStart));
+
+    EXPECT_EQ(Vector(10, 20, 94), landed) << "over the player's table pointer and what follows it";
+    EXPECT_NE(Vector(10, 20, 94), returned);
+}
+#endif
 
 TEST_F(VirtualSlotsTest, EyePositionOfAPropIsItsOrigin)
 {

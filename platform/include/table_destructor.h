@@ -10,7 +10,7 @@
 //     TABLE_DESTRUCTOR_OVERRIDE(MRecipientFilter);     in each class derived from it
 //
 // On Windows the destructor proper is not virtual: only the entry reaches the most derived
-// class's destructor.
+// class's destructor, so an object is deleted through a base pointer by DeleteThroughTable.
 #pragma once
 
 // MSVC's deleting destructor for `object` of the most derived class T.
@@ -33,3 +33,16 @@ template <class T> void *DestroyThroughTable(T *object, unsigned int flags)
 #define TABLE_DESTRUCTOR(Class) virtual ~Class()
 #define TABLE_DESTRUCTOR_OVERRIDE(Class) ~Class() override
 #endif
+
+// Deletes an object of a class declared with these macros through a pointer to any of its
+// classes: by its table's entry, as Microsoft's compiler does.
+template <class T> void DeleteThroughTable(T *object)
+{
+    if (!object)
+        return;
+#if defined(_WIN32)
+    object->DeletingDestructor(1);
+#else
+    delete object;
+#endif
+}

@@ -57,6 +57,21 @@ protected:
     int prop = 0;
 };
 
+// What the engine and plug-ins ask every entity, right after the destructor's entries: two
+// of them in GCC's layout, one in that of the Windows game's compiler.
+TEST_F(VirtualSlotsTest, EngineFacingAccessorsFollowTheDestructor)
+{
+#if defined(_WIN32)
+    const int getCollideable = 3, getNetworkable = 4, getBaseEntity = 5;
+#else
+    const int getCollideable = 4, getNetworkable = 5, getBaseEntity = 6;
+#endif
+    void *entity = Entity(prop);
+    EXPECT_EQ(entity, CallSlot<void *>(entity, getBaseEntity));
+    EXPECT_STREQ("prop_physics", CallSlot<IServerNetworkable *>(entity, getNetworkable)->GetClassName());
+    EXPECT_EQ(Describe(prop).origin, CallSlot<ICollideable *>(entity, getCollideable)->GetCollisionOrigin());
+}
+
 TEST_F(VirtualSlotsTest, GetDataDescMapReturnsEachClassesOwnMap)
 {
     for (const auto &entry : kDataDescMaps)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mathlib/vector.h"
+#include "table_destructor.h"
 
 #define MAX_EDICTS 2048
 
@@ -40,7 +41,7 @@ private:
 class IHandleEntity
 {
 public:
-    virtual ~IHandleEntity() {}
+    TABLE_DESTRUCTOR(IHandleEntity) {}
     virtual void SetRefHandle(const CBaseHandle &handle) = 0;
     virtual const CBaseHandle &GetRefHandle() const = 0;
 };

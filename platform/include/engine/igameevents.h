@@ -1,12 +1,14 @@
 // Game events ("round_start", "round_end", ...), created by the game and fired through the engine.
 #pragma once
 
+#include "table_destructor.h"
+
 #define GAME_EVENT_MANAGER_INTERFACE_VERSION "GAMEEVENTSMANAGER002"
 
 class IGameEvent
 {
 public:
-    virtual ~IGameEvent() {}
+    TABLE_DESTRUCTOR(IGameEvent) {}
     virtual const char *GetName() const = 0; // may be null
 };
 

@@ -1,16 +1,16 @@
 // The base of every entity the game creates. Its virtual table is what plug-ins reach by slot
 // number, so the declaration order below *is* the layout: the numbers in the comments are the
-// slots of the Linux build, with the Windows build's in brackets where they differ. Both
-// compilers give the destructor two slots; the Windows build of the real game has one virtual
-// fewer before GetDataDescMap and lays the KeyValue overloads out in reverse.
+// slots of the Linux build, with the Windows build's in brackets where they differ. The real
+// game's Windows compiler gives the destructor one slot where GCC gives two (as here, through
+// table_destructor.h), so every Windows slot is one lower; it also lays the KeyValue overloads
+// out in reverse.
 //
-// Call record: every virtual method from slot 7 on notes its own name when called, with the
-// arguments that say what it was asked to do, and the entity keeps its latest calls in order.
-// The game's own work inside a method goes through non-virtual helpers, so the record holds
-// only the methods called from outside. The engine-facing accessors (slots 2-6) are not
-// recorded: the engine and plug-ins read them all the time, and they are not the entity's
-// behaviour. Field writes through the data description map leave no record; only their values
-// show.
+// Call record: every virtual method after the engine-facing accessors notes its own name when
+// called, with the arguments that say what it was asked to do, and the entity keeps its latest
+// calls in order. The game's own work inside a method goes through non-virtual helpers, so the
+// record holds only the methods called from outside. The accessors are not recorded: the
+// engine and plug-ins read them all the time, and they are not the entity's behaviour. Field
+// writes through the data description map leave no record; only their values show.
 #pragma once
 
 #include "common/sim_game.h"
@@ -67,18 +67,15 @@ class CBaseEntity : public IServerUnknown
 {
 public:
     CBaseEntity();
-    ~CBaseEntity() override; // 0, 1
+    TABLE_DESTRUCTOR_OVERRIDE(CBaseEntity); // 0, 1 (0)
 
-    void SetRefHandle(const CBaseHandle &handle) override;   // 2
-    const CBaseHandle &GetRefHandle() const override;        // 3
-    ICollideable *GetCollideable() override;                  // 4
-    IServerNetworkable *GetNetworkable() override;            // 5
-    CBaseEntity *GetBaseEntity() override;                    // 6
+    void SetRefHandle(const CBaseHandle &handle) override;   // 2 (1)
+    const CBaseHandle &GetRefHandle() const override;        // 3 (2)
+    ICollideable *GetCollideable() override;                  // 4 (3)
+    IServerNetworkable *GetNetworkable() override;            // 5 (4)
+    CBaseEntity *GetBaseEntity() override;                    // 6 (5)
 
-    GAME_FILLERS(EntityA, 0, 6)                               // 7-12
-#if !defined(_WIN32)
-    GAME_FILLER(EntityA06)                                    // 13: Linux build only
-#endif
+    GAME_FILLERS(EntityA, 0, 7)                               // 7-13 (6-12)
     virtual datamap_t *GetDataDescMap();                      // 14 (13)
     GAME_FILLERS(EntityB, 0, 9)                               // 15-23 (14-22)
     virtual void Spawn();                                     // 24 (23)

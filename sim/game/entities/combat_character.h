@@ -10,6 +10,7 @@ class CBaseCombatWeapon;
 class CBaseCombatCharacter : public CBaseEntity
 {
 public:
+    TABLE_DESTRUCTOR_OVERRIDE(CBaseCombatCharacter) {}
     CBaseCombatCharacter();
 
     datamap_t *GetDataDescMap() override;

@@ -74,7 +74,7 @@ void FreeEntity(CBaseEntity *entity)
 {
     if (edict_t *edict = DetachEntity(entity))
         g_engine->RemoveEdict(edict);
-    delete entity;
+    DeleteThroughTable(entity);
 }
 } // namespace
 

@@ -5,7 +5,7 @@
 #include "engine/vphysics_interface.h"
 #include "mathlib/vector.h"
 
-class CPhysicsObject : public IPhysicsObject
+class CPhysicsObject final : public IPhysicsObject
 {
 public:
     explicit CPhysicsObject(float mass);

@@ -7,6 +7,7 @@
 class PhysicsProp : public CBaseEntity
 {
 public:
+    TABLE_DESTRUCTOR_OVERRIDE(PhysicsProp) {}
     static constexpr float kMass = 50.0f;
 
     PhysicsProp();

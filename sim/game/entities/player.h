@@ -10,6 +10,7 @@
 class CBasePlayer : public CBaseCombatCharacter
 {
 public:
+    TABLE_DESTRUCTOR_OVERRIDE(CBasePlayer) {}
     static constexpr float kEyeHeight = 64.0f;
 
     CBasePlayer();

@@ -22,6 +22,7 @@ public:
 class CPropVehicleDriveable : public CBaseEntity
 {
 public:
+    TABLE_DESTRUCTOR_OVERRIDE(CPropVehicleDriveable) {}
     static constexpr float kMass = 1500.0f;
     static constexpr float kMaxSpeed = 1000.0f;
 

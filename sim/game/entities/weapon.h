@@ -9,6 +9,7 @@ class CBaseCombatCharacter;
 class CBaseCombatWeapon : public CBaseEntity
 {
 public:
+    TABLE_DESTRUCTOR_OVERRIDE(CBaseCombatWeapon) {}
     static constexpr float kMass = 5.0f;
 
     CBaseCombatWeapon();

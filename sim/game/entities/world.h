@@ -6,6 +6,7 @@
 class WorldEntity : public CBaseEntity
 {
 public:
+    TABLE_DESTRUCTOR_OVERRIDE(WorldEntity) {}
     WorldEntity();
 
     datamap_t *GetDataDescMap() override;

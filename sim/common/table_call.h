@@ -54,6 +54,7 @@ template <typename R, typename... A> struct TableCall<R(A...)>
     {
         const void *entry = (*static_cast<void *const *const *>(object))[slot];
 #if defined(_WIN32)
+        static_assert(!std::is_floating_point<R>::value, "a floating-point result comes back on the FPU stack");
         int unbalanced = 0;
         if constexpr (std::is_class<R>::value)
         {

@@ -63,6 +63,10 @@ public:
 #if defined(SIM_TEST_PLUGIN_API_VERSION)
     int GetApiVersion() override { return SIM_TEST_PLUGIN_API_VERSION; }
 #endif
+#if defined(SIM_TEST_PLUGIN_GCC_LAYOUT)
+    // The object is static: a host that reaches the deleting destructor must not free it.
+    static void operator delete(void *) {}
+#endif
     bool RegisterConCommandBase(ConCommandBase *command) override
     {
         return api->RegisterConCmdBase(reinterpret_cast<ISmmPlugin *>(static_cast<PluginInterface *>(this)), command);
@@ -131,8 +135,7 @@ public:
     bool leaveHooks = false;
 };
 
-// On the heap: a host that reaches the deleting destructor frees it.
-TestPlugin &g_plugin = *new TestPlugin;
+TestPlugin g_plugin;
 
 bool TestPlugin::Hooks(bool add)
 {

@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/binary_names.h"
 #include "common/paths.h"
-#include "host/plugin_list.h"
 #include "test_game_dir.h"
 
 #if !defined(_WIN32)
@@ -133,7 +133,7 @@ TEST_F(ProgramScriptTest, ReadsStandardInput)
 // Load's slot and stops at its run-time stack check.
 TEST_F(ProgramScriptTest, APluginLaidOutByGccLoadsOnlyWhereGccBuiltTheServer)
 {
-    const std::string plugin = sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_gcclayout") + sim::kPluginSuffix;
+    const std::string plugin = sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_gcclayout") + sim::kBinarySuffix;
     const ProgramRun run = RunProgram("--plugin " + Quoted(plugin) + " " + Script());
 #if defined(_WIN32)
     EXPECT_NE(0, run.exitCode);

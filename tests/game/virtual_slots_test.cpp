@@ -113,7 +113,7 @@ TEST_F(VirtualSlotsTest, EyePositionCalledTheGccWayWritesIntoThePlayer)
     // The game takes the result's address for the player, so there it finds a copy of the
     // player's state (its table included), with room for what the game notes.
     const size_t copied = entity_access::FindOffset(entity_access::DataMapOf(player), "m_eyeOffset") + sizeof(Vector);
-    std::vector<unsigned char> resultArea(8192);
+    std::vector<unsigned char> resultArea(1 << 16);
     memcpy(resultArea.data(), player, copied);
     unsigned char playerStart[sizeof(Vector)];
     memcpy(playerStart, player, sizeof(playerStart));

@@ -1,5 +1,5 @@
 // quorvel-sim: a dedicated server with the plug-in loaded, driven by console lines from a
-// script, standard input or an interactive prompt. Output lines go to standard output as
+// script, standard input or an interactive console. Output lines go to standard output as
 // they happen.
 #include <stdio.h>
 #include <string.h>
@@ -9,16 +9,37 @@
 #include <string>
 
 #include "common/text.h"
+#include "program/console_input.h"
+#include "program/run_picture.h"
 #include "simulator.h"
 
 namespace
 {
-const char *const kUsage = "usage: quorvel-sim [--game DIR] [--plugin FILE] [--maxplayers N] [--no-auto-round] [SCRIPT]";
+const char *const kUsage = "usage: quorvel-sim [-game DIR] [+map NAME] [+maxplayers N] [--plugin FILE] [--no-auto-round]\n"
+                           "                   [--picture FILE.svg] [SCRIPT | -]";
+
+const char *const kHelp =
+    "Runs a simulated dedicated server with the plug-in loaded and reads console lines from SCRIPT,\n"
+    "from standard input (-), or, without either, from an interactive console (type help there).\n"
+    "\n"
+    "  -game DIR, --game DIR    the game directory (default: the one beside the program)\n"
+    "  +map NAME                the first map (default: the built-in dm_quorvel; any other needs\n"
+    "                           DIR/maps/NAME.ent)\n"
+    "  +maxplayers N            client slots, 1 to 128 (default: 8; the game's own servers go to 64);\n"
+    "                           also --maxplayers N\n"
+    "  --plugin FILE            load this plug-in binary (a file path with its suffix) instead of the\n"
+    "                           plug-ins the game directory's addons/metamod/*.vdf files list\n"
+    "  --no-auto-round          no round_start at a map's first frame (send one with: event round_start)\n"
+    "  --picture FILE.svg       at the end, draw the run from above: walls, players, the paths of held\n"
+    "                           and thrown entities with their grab, release and throw marks, the hints\n"
+    "  --help                   this text\n";
 
 struct Arguments
 {
     sim::Options options;
     std::string script; // empty: interactive; "-": standard input
+    std::string picture;
+    bool help = false;
 };
 
 // False on anything it does not understand.
@@ -28,11 +49,13 @@ bool ParseArguments(int argc, char **argv, Arguments &parsed)
     {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--game" && hasValue)
+        if ((arg == "--game" || arg == "-game") && hasValue)
             parsed.options.gameDir = argv[++i];
+        else if (arg == "+map" && hasValue)
+            parsed.options.startMap = argv[++i];
         else if (arg == "--plugin" && hasValue)
             parsed.options.pluginPath = argv[++i];
-        else if (arg == "--maxplayers" && hasValue)
+        else if ((arg == "--maxplayers" || arg == "+maxplayers") && hasValue)
         {
             if (!sim::ParseInt(argv[++i], parsed.options.maxPlayers) || parsed.options.maxPlayers < 1 ||
                 parsed.options.maxPlayers > sim::Engine::kMaxPlayers)
@@ -40,35 +63,47 @@ bool ParseArguments(int argc, char **argv, Arguments &parsed)
         }
         else if (arg == "--no-auto-round")
             parsed.options.autoRound = false;
-        else if ((arg == "-" || arg.compare(0, 1, "-") != 0) && parsed.script.empty())
+        else if (arg == "--picture" && hasValue)
+            parsed.picture = argv[++i];
+        else if (arg == "--help" || arg == "-h")
+            parsed.help = true;
+        else if ((arg == "-" || (arg[0] != '-' && arg[0] != '+')) && parsed.script.empty())
             parsed.script = arg;
         else
             return false;
     }
-    return true;
+    return !parsed.options.startMap.empty();
 }
 
 // Runs lines until the input ends or the server quits.
-void RunLines(sim::Server &server, std::istream &input, bool prompt)
+void RunLines(sim::Server &server, std::istream &input)
 {
     std::string line;
-    while (server.Running())
+    while (server.Running() && std::getline(input, line))
     {
-        if (prompt)
-        {
-            fputs("] ", stdout);
-            fflush(stdout);
-        }
-        if (!std::getline(input, line))
-        {
-            if (prompt)
-                fputc('\n', stdout);
-            break;
-        }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         server.Execute(line);
     }
+}
+
+void RunConsole(sim::Server &server)
+{
+    sim::ConsoleInput console(std::cin);
+    std::string line;
+    while (server.Running() && console.ReadLine(line))
+        server.Execute(line);
+}
+
+bool WritePicture(const sim::RunPicture &picture, const std::string &path)
+{
+    std::ofstream out(path, std::ios::binary);
+    picture.WriteSvg(out);
+    out.close();
+    if (out)
+        return true;
+    fprintf(stderr, "quorvel-sim: cannot write the picture to %s\n", path.c_str());
+    return false;
 }
 } // namespace
 
@@ -79,6 +114,11 @@ int main(int argc, char **argv)
     {
         fprintf(stderr, "%s\n", kUsage);
         return 2;
+    }
+    if (arguments.help)
+    {
+        printf("%s\n\n%s", kUsage, kHelp);
+        return 0;
     }
     std::ifstream file;
     if (!arguments.script.empty() && arguments.script != "-")
@@ -104,13 +144,16 @@ int main(int argc, char **argv)
         fprintf(stderr, "quorvel-sim: the server could not start\n");
         return 1;
     }
+    sim::RunPicture picture(server);
+    if (!arguments.picture.empty())
+        server.SetRunObserver(&picture);
     if (arguments.script.empty())
-        RunLines(server, std::cin, true);
-    else if (arguments.script == "-")
-        RunLines(server, std::cin, false);
+        RunConsole(server);
     else
-        RunLines(server, file, false);
+        RunLines(server, arguments.script == "-" ? std::cin : file);
     if (server.Running())
         server.Execute("quit");
+    if (!arguments.picture.empty() && !WritePicture(picture, arguments.picture))
+        return 1;
     return 0;
 }

@@ -4,8 +4,8 @@
 //
 // Console lines: map NAME | connect NAME NETWORKID | disconnect NAME | as NAME LINE |
 // pos NAME X Y Z [PITCH YAW] | team NAME N | run SECONDS | pause on|off | event NAME |
-// ents [CLASS] | downloadables | precached | meta list | meta load PATH | meta unload ID |
-// quit; any other line goes to the engine's console as typed at the server console. Output,
+// ents [CLASS] | downloadables | precached | status | help | meta list | meta load PATH |
+// meta unload ID | quit; any other line goes to the engine's console as typed at the server console. Output,
 // one line each, in the order things happen: server console text as printed,
 // "[console -> NAME] TEXT", "[hint -> NAME] TEXT", "[chat -> NAME] TEXT"; a line break
 // inside TEXT shows as \n, a final one is dropped.
@@ -18,6 +18,7 @@
 
 #include "host/host.h"
 #include "interface.h"
+#include "server/grab_reports.h"
 #include "sim_engine/engine.h"
 
 namespace sim
@@ -39,6 +40,20 @@ struct Options
 std::string DefaultGameDir();    // <directory of the running program>/../game
 std::string DefaultPluginPath(); // DefaultGameDir() + "/" + kPluginFile
 
+// Watches a run as it happens (the picture of a run). Called on the server's thread.
+class RunObserver
+{
+public:
+    // A hint reached client `clientIndex`; `grab` is what it says about a grab.
+    virtual void OnHint(int clientIndex, const char *text, const GrabHint &grab) = 0;
+    // After every frame of `run`, and after every console line.
+    virtual void AfterFrame() = 0;
+    virtual void AfterLine() = 0;
+
+protected:
+    ~RunObserver() {}
+};
+
 class Server
 {
 public:
@@ -59,6 +74,8 @@ public:
     std::vector<std::string> TakeOutput();
     // Called with each output line as it is produced.
     void SetOutputListener(std::function<void(const std::string &)> listener);
+    // Null: none. The observer must outlive the run.
+    void SetRunObserver(RunObserver *observer) { observer_ = observer; }
     // False once `quit` ran (or before Start).
     bool Running() const { return running_; }
 
@@ -70,7 +87,10 @@ private:
     static const LineCommand kLineCommands[];
 
     void Quit();
+    bool ExecuteLine(const std::string &line);
     int ClientOf(const char *name);
+    // What the client was last told he holds, for `status`; "-" for nothing.
+    std::string HeldBy(int clientIndex);
 
     bool Map(const CommandArgs &args);
     bool Connect(const CommandArgs &args);
@@ -85,6 +105,8 @@ private:
     bool Downloadables(const CommandArgs &args);
     bool Precached(const CommandArgs &args);
     void PrintList(const std::vector<std::string> &items, const char *noun);
+    bool Status(const CommandArgs &args);
+    bool Help(const CommandArgs &args);
     bool Meta(const CommandArgs &args);
     bool QuitLine(const CommandArgs &args);
 
@@ -92,6 +114,8 @@ private:
     ConsoleOutput output_;
     Engine engine_;
     Host host_;
+    GrabReports grabs_;
+    RunObserver *observer_ = nullptr;
     bool running_ = false;
 };
 } // namespace sim

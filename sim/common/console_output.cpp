@@ -25,6 +25,8 @@ void ConsoleOutput::Print(const char *text)
 
 void ConsoleOutput::ToClient(const char *kind, const std::string &name, const char *text)
 {
+    if (clientWatcher_)
+        clientWatcher_(kind, name, text ? text : "");
     Emit("[" + std::string(kind) + " -> " + name + "] " + OneLine(text));
 }
 

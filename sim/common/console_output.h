@@ -25,6 +25,11 @@ public:
     // Called with every line as it is produced, instead of keeping it for Take, so that a
     // long-running program does not accumulate its output.
     void SetListener(std::function<void(const std::string &)> listener) { listener_ = std::move(listener); }
+    // Called with every text a client receives, before it becomes a line: the channel, the
+    // client's name and the text as sent. For the server's own views of a run (who holds
+    // what, the picture); it changes nothing of the output.
+    using ClientWatcher = std::function<void(const char *kind, const std::string &name, const char *text)>;
+    void SetClientWatcher(ClientWatcher watcher) { clientWatcher_ = std::move(watcher); }
 
     // The one-line form of `text`.
     static std::string OneLine(const char *text);
@@ -34,5 +39,6 @@ private:
 
     std::vector<std::string> pending_;
     std::function<void(const std::string &)> listener_;
+    ClientWatcher clientWatcher_;
 };
 } // namespace sim

@@ -21,27 +21,49 @@ struct Server::LineCommand
     int minArgs; // counting the name itself
     int maxArgs; // -1: no limit
     const char *usage;
+    const char *description; // one line, for `help`
     bool (Server::*run)(const CommandArgs &);
 };
 
 const Server::LineCommand Server::kLineCommands[] = {
-    {"map", 2, 2, "map NAME", &Server::Map},
-    {"connect", 3, 3, "connect NAME NETWORKID", &Server::Connect},
-    {"disconnect", 2, 2, "disconnect NAME", &Server::Disconnect},
-    {"as", 3, -1, "as NAME LINE", &Server::As},
-    {"pos", 5, 7, "pos NAME X Y Z [PITCH YAW]", &Server::Pos},
-    {"team", 3, 3, "team NAME N", &Server::Team},
-    {"run", 2, 2, "run SECONDS", &Server::Run},
-    {"pause", 2, 2, "pause on|off", &Server::Pause},
-    {"event", 2, 2, "event NAME", &Server::Event},
-    {"ents", 1, 2, "ents [CLASS]", &Server::Ents},
-    {"downloadables", 1, 1, "downloadables", &Server::Downloadables},
-    {"precached", 1, 1, "precached", &Server::Precached},
-    {"meta", 1, -1, "meta list | meta load PATH | meta unload ID", &Server::Meta},
-    {"quit", 1, 1, "quit", &Server::QuitLine},
+    {"map", 2, 2, "map NAME", "ends the running map and starts NAME: maps/NAME.ent in the game directory, or the built-in dm_quorvel",
+     &Server::Map},
+    {"connect", 3, 3, "connect NAME NETWORKID",
+     "a client joins with that network ID (STEAM_0:1:1234, STEAM_1:1:1234, [U:1:2469], or BOT for a bot)",
+     &Server::Connect},
+    {"disconnect", 2, 2, "disconnect NAME", "the client leaves", &Server::Disconnect},
+    {"as", 3, -1, "as NAME LINE", "client NAME types LINE at its console", &Server::As},
+    {"pos", 5, 7, "pos NAME X Y Z [PITCH YAW]",
+     "puts a player there, its eyes 64 above, looking that way (pitch > 0 looks down; yaw 0 along +x, 90 along +y)",
+     &Server::Pos},
+    {"team", 3, 3, "team NAME N", "moves a player to team N", &Server::Team},
+    {"run", 2, 2, "run SECONDS", "advances the server by that much time, frame by frame (15 ms each)", &Server::Run},
+    {"pause", 2, 2, "pause on|off", "while paused, frames run but nothing moves and the time stands still",
+     &Server::Pause},
+    {"event", 2, 2, "event NAME", "the game fires that game event (round_start, round_end)", &Server::Event},
+    {"ents", 1, 2, "ents [CLASS]",
+     "lists the entities (of that class): index, class, model, origin, angles, velocity, physics", &Server::Ents},
+    {"downloadables", 1, 1, "downloadables", "lists the engine's downloadables table (the models the plug-in offers)",
+     &Server::Downloadables},
+    {"precached", 1, 1, "precached", "lists the precached models", &Server::Precached},
+    {"status", 1, 1, "status", "the map and the players: slot, name, network ID, team and what they hold",
+     &Server::Status},
+    {"meta", 1, -1, "meta list | meta load PATH | meta unload ID",
+     "the host's plug-ins: list them, load one (a path below the game directory, without suffix), unload one",
+     &Server::Meta},
+    {"help", 1, 1, "help", "this list", &Server::Help},
+    {"quit", 1, 1, "quit", "shuts the map down, unloads the plug-ins and ends the run", &Server::QuitLine},
 };
 
 bool Server::Execute(const std::string &line)
+{
+    const bool done = ExecuteLine(line);
+    if (observer_ && running_)
+        observer_->AfterLine();
+    return done;
+}
+
+bool Server::ExecuteLine(const std::string &line)
 {
     CommandArgs args;
     std::string error;
@@ -91,8 +113,11 @@ bool Server::Map(const CommandArgs &args)
 bool Server::Connect(const CommandArgs &args)
 {
     std::string error;
-    if (engine_.Connect(args.Argv(1), args.Argv(2), error))
+    if (const int clientIndex = engine_.Connect(args.Argv(1), args.Argv(2), error))
+    {
+        grabs_.Forget(clientIndex);
         return true;
+    }
     output_.Print(error.c_str());
     return false;
 }
@@ -182,7 +207,17 @@ bool Server::Run(const CommandArgs &args)
         output_.Print("run: no map is running");
         return false;
     }
-    engine_.RunFrames(static_cast<int>(std::floor(seconds / Engine::kTickInterval + 0.5)));
+    const int frames = static_cast<int>(std::floor(seconds / Engine::kTickInterval + 0.5));
+    if (!observer_)
+    {
+        engine_.RunFrames(frames);
+        return true;
+    }
+    for (int i = 0; i < frames && running_; ++i)
+    {
+        engine_.RunFrames(1);
+        observer_->AfterFrame();
+    }
     return true;
 }
 
@@ -265,6 +300,56 @@ bool Server::Downloadables(const CommandArgs &)
 bool Server::Precached(const CommandArgs &)
 {
     PrintList(engine_.PrecachedModels(), "precached model");
+    return true;
+}
+
+bool Server::Status(const CommandArgs &)
+{
+    if (engine_.MapRunning())
+        output_.Print(Format("map %s", engine_.MapName().c_str()).c_str());
+    else
+        output_.Print("no map is running");
+    IPlayerInfoManager *players = engine_.PlayerInfoManager();
+    const int maxClients = engine_.Globals().maxClients;
+    std::vector<std::string> rows;
+    for (int clientIndex = 1; clientIndex <= maxClients; ++clientIndex)
+    {
+        edict_t *edict = engine_.Edict(clientIndex);
+        IPlayerInfo *info = edict && !edict->IsFree() && players ? players->GetPlayerInfo(edict) : nullptr;
+        if (!info || !info->IsConnected())
+            continue;
+        rows.push_back(Format("%4d %-16s %-20s %4d  %s", clientIndex, info->GetName(), info->GetNetworkIDString(),
+                              info->GetTeamIndex(), HeldBy(clientIndex).c_str()));
+    }
+    output_.Print(Format("%d of %d players", static_cast<int>(rows.size()), maxClients).c_str());
+    if (rows.empty())
+        return true;
+    output_.Print(Format("%4s %-16s %-20s %4s  %s", "slot", "name", "network ID", "team", "holds").c_str());
+    for (const std::string &row : rows)
+        output_.Print(row.c_str());
+    return true;
+}
+
+std::string Server::HeldBy(int clientIndex)
+{
+    const int held = grabs_.Held(clientIndex);
+    edict_t *edict = held > 0 && held < MAX_EDICTS ? engine_.Edict(held) : nullptr;
+    SimEntityInfo info;
+    if (!edict || edict->IsFree() || !engine_.Game()->DescribeEntity(edict, &info))
+        return "-";
+    info.className[sizeof(info.className) - 1] = '\0';
+    info.modelName[sizeof(info.modelName) - 1] = '\0';
+    if (IPlayerInfo *player = engine_.PlayerInfoManager()->GetPlayerInfo(edict))
+        return Format("player %s", player->GetName());
+    return Format("%s %d%s%s", info.className, held, info.modelName[0] ? " " : "", info.modelName);
+}
+
+bool Server::Help(const CommandArgs &)
+{
+    output_.Print("Lines the server reads; any other line is typed at the server console:");
+    for (const LineCommand &command : kLineCommands)
+        output_.Print(Format("  %-44s %s", command.usage, command.description).c_str());
+    output_.Print(Format("  %-44s %s", "// TEXT", "a comment; \";\" does not separate commands").c_str());
     return true;
 }
 

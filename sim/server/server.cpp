@@ -1,5 +1,7 @@
 #include "simulator.h"
 
+#include <string.h>
+
 #include "common/binary_names.h"
 #include "common/paths.h"
 
@@ -22,6 +24,14 @@ Server::Server(Options options) : options_(std::move(options)), engine_(output_)
     for (const std::string &name : options_.withheldInterfaces)
         host_.Withhold(name);
     engine_.KeepRecords(options_.keepRecords);
+    output_.SetClientWatcher([this](const char *kind, const std::string &name, const char *text) {
+        if (strcmp(kind, "hint") != 0)
+            return;
+        const int clientIndex = engine_.ClientIndex(name);
+        const GrabHint grab = grabs_.OnHint(clientIndex, text, engine_);
+        if (observer_)
+            observer_->OnHint(clientIndex, text, grab);
+    });
 }
 
 Server::~Server()

@@ -60,15 +60,40 @@ std::string Quoted(const std::string &path)
 TEST(Program, BadArgumentsGiveTheUsageAndCode2)
 {
     const char *cases[] = {"--bogus", "--maxplayers 0", "--maxplayers 129", "--maxplayers many", "--game",
-                           "one.txt two.txt"};
+                           "one.txt two.txt", "+maxplayers 0", "+map", "-game", "+exec server.cfg", "--picture"};
     for (const char *arguments : cases)
     {
         const ProgramRun run = RunProgram(arguments);
         EXPECT_EQ(2, run.exitCode) << arguments;
-        EXPECT_THAT(run.output, HasSubstr("usage: quorvel-sim [--game DIR] [--plugin FILE] [--maxplayers N] [--no-auto-round] [SCRIPT]"))
+        EXPECT_THAT(run.output, HasSubstr("usage: quorvel-sim [-game DIR] [+map NAME] [+maxplayers N] [--plugin FILE]"))
             << arguments;
     }
     EXPECT_EQ(2, RunProgram(Quoted(sim::JoinPath(sim::ProgramDirectory(), "no-such-script.txt"))).exitCode);
+}
+
+TEST(Program, HelpDescribesEveryOption)
+{
+    const ProgramRun run = RunProgram("--help");
+    EXPECT_EQ(0, run.exitCode);
+    for (const char *option : {"-game DIR", "+map NAME", "+maxplayers N", "--plugin FILE", "--no-auto-round",
+                               "--picture FILE.svg", "--help"})
+        EXPECT_THAT(run.output, HasSubstr("\n  " + std::string(option))) << option;
+}
+
+// The flags a dedicated server takes, as the server's own status shows them.
+TEST(Program, TakesTheDedicatedServersFlags)
+{
+    TestGameDir game("flags");
+    game.Write("status.txt", "status\n");
+    const std::string script = Quoted(sim::JoinPath(game.Path(), "status.txt"));
+    const ProgramRun run = RunProgram("+maxplayers 3 +map dm_props " + script);
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("map dm_props\n0 of 3 players\n"));
+    const ProgramRun elsewhere = RunProgram("-game " + Quoted(sim::JoinPath(sim::ProgramDirectory(), "no-such-game")));
+    EXPECT_EQ(1, elsewhere.exitCode) << "-game is --game";
+    const ProgramRun unknownMap = RunProgram("+map dm_nowhere " + script);
+    EXPECT_EQ(1, unknownMap.exitCode);
+    EXPECT_THAT(unknownMap.output, HasSubstr("dm_nowhere"));
 }
 
 TEST(Program, AServerThatCannotStartGivesCode1)

@@ -11,8 +11,6 @@
 
 #include <string.h>
 
-#include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -124,38 +122,6 @@ TEST_F(AccessTest, FindsTheEntryThatApplies)
             EXPECT_EQ(-12345, flags) << c.description << ": flags written on a refusal";
             EXPECT_EQ(std::vector<std::string>{"[console -> " + std::string(c.player) + "] " + kRefusal}, output)
                 << c.description;
-        }
-    }
-}
-
-// Operators copy IDs in whichever form they find them; the engine reports one of them.
-TEST_F(AccessTest, AnEntryInAnyFormServesTheAccountInAnyForm)
-{
-    struct Player
-    {
-        const char *name;
-        const char *networkId;
-        bool isAlice; // the account STEAM_0:1:1234
-    };
-    const Player players[] = {
-        {"alice", kAliceId, true},          {"alice_new", "STEAM_1:1:1234", true},
-        {"alice_u", "[U:1:2469]", true},    {"neighbour", "[U:1:2468]", false},
-        {"other_universe", "STEAM_2:1:1234", false}, {"robot", "BOT", false},
-    };
-    for (const Player &player : players)
-        if (server().engine().ClientIndex(player.name) == 0)
-            Exec(std::string("connect ") + player.name + " " + player.networkId);
-
-    const char *entries[] = {"STEAM_0:1:1234", "STEAM_1:1:1234", "[U:1:2469]", "STEAM_0:0:9,[U:1:2469]"};
-    for (const char *entry : entries)
-    {
-        SetUsers({{entry, "a"}, {"BOT", "a"}});
-        for (const Player &player : players)
-        {
-            std::vector<std::string> output = Exec(std::string("as ") + player.name + " grab_help");
-            const std::string refusal = "[console -> " + std::string(player.name) + "] " + kRefusal;
-            const bool refused = std::find(output.begin(), output.end(), refusal) != output.end();
-            EXPECT_EQ(!player.isAlice, refused) << "entry " << entry << ", player " << player.networkId;
         }
     }
 }

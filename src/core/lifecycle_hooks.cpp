@@ -42,6 +42,8 @@ void QuorvelPlugin::ServerActivate(edict_t *edictList, int edictCount, int clien
 void QuorvelPlugin::LevelShutdown()
 {
     roundRunning = false;
+    // The level's edicts go with it; a grab must not outlive them.
+    ForgetAllGrabs();
     RETURN_META(MRES_IGNORED);
 }
 

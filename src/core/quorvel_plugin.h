@@ -4,11 +4,13 @@
 // Threading: everything runs on the server's main thread.
 #pragma once
 
+#include "core/grab_record.h"
 #include "gameaccess/sigsym.h"
 #include "metamod/ISmmPlugin.h"
 #include "tier1/convar.h"
 
 struct edict_t;
+class CGameTrace;
 class CGlobalVars;
 class ICvar;
 class IEngineSound;
@@ -67,6 +69,11 @@ public:
     bool IsQuorvelUser(edict_t *player, int &accessFlags);
     bool IsQuorvelUser(edict_t *player);
     bool CheckAccess(edict_t *player, int requiredFlags);
+
+    // The grab engine.
+    void GetPVS(edict_t *player, CGameTrace &trace);
+    void StartGrab(edict_t *player);
+    void StopGrab(int clientIndex);
 
     // Edict validity.
     bool IsValidEntity(edict_t *edict);

@@ -1,9 +1,70 @@
-// The post hook on every server frame. It reports MRES_IGNORED: the frame stands as the game
-// ran it.
+// The post hook on every server frame: while a round runs, each held entity is steered toward
+// the point in front of its holder's eyes, by velocity alone, at most 20 times a second per
+// holder. Runs every frame, so it allocates nothing. It reports MRES_IGNORED on every path:
+// the frame stands as the game ran it.
 #include "core/quorvel_plugin.h"
+#include "engine/eiface.h"
+#include "gameaccess/vfuncs.h"
+#include "grab/hold_distance.h"
+#include "mathlib/mathlib.h"
 #include "sourcehook/sourcehook.h"
+#include "tier1/strtools.h"
+
+namespace
+{
+const float kUpdateInterval = 0.05f;
+const int kThrowReach = 512; // a throw aims this much further out
+const float kHoldGain = 8.0f; // per second, of the gap to the hold point
+const float kThrowGain = 512.0f;
+
+void UpdateGrab(QuorvelPlugin &plugin, int clientIndex, GrabInfo &record)
+{
+    edict_t *holderEdict = plugin.engine->PEntityOfEntIndex(clientIndex);
+    if (!plugin.IsValidEntity(holderEdict) || !plugin.IsValidPlayer(holderEdict))
+    {
+        plugin.StopGrab(clientIndex);
+        return;
+    }
+    CBaseEntity *holder = VFuncs::EntityOfEdict(holderEdict);
+    const Vector eyes = VFuncs::EyePosition(static_cast<CBasePlayer *>(holder));
+    QAngle view = VFuncs::EyeAngles(holder);
+    Vector forward;
+    AngleVectors(view, &forward);
+
+    if (record.shoot)
+        record.distance = MoveDistance(record.distance, kThrowReach);
+    const Vector holdPoint = eyes + forward * static_cast<float>(record.distance);
+
+    if (!plugin.IsValidEntity(record.target))
+        plugin.StopGrab(clientIndex);
+    else
+    {
+        Vector point = VFuncs::CollisionOrigin(record.target);
+        if (!record.alignAngles)
+            point += record.offset; // the grabbed spot, the offset held in world axes
+        const bool thrownPlayer = V_stricmp(record.target->GetClassName(), "player") == 0;
+        const float gain = record.shoot && !thrownPlayer ? kThrowGain : kHoldGain;
+        const Vector velocity = (holdPoint - point) * gain;
+        VFuncs::Teleport(VFuncs::EntityOfEdict(record.target), nullptr, record.alignAngles ? &view : nullptr,
+                         &velocity);
+        if (record.shoot)
+            plugin.StopGrab(clientIndex);
+    }
+    record.nextUpdate = plugin.globals->curtime + kUpdateInterval;
+}
+} // namespace
 
 void QuorvelPlugin::GameFrame(bool simulating)
 {
+    if (!roundRunning)
+        RETURN_META(MRES_IGNORED);
+    // maxClients is read afresh for each index; the records end at 64 whatever it says.
+    for (int i = 1; i <= globals->maxClients && i < GRAB_RECORD_COUNT; ++i)
+    {
+        GrabInfo &record = props[i];
+        // NaN in either time fails the comparison, as does equality.
+        if (record.grabbing && globals->curtime > record.nextUpdate)
+            UpdateGrab(*this, i, record);
+    }
     RETURN_META(MRES_IGNORED);
 }

@@ -184,11 +184,10 @@ TEST_F(AccessTest, EachCommandPassesWithItsLettersAndRefusesOnceOtherwise)
         {
             SetUsers({{kAliceId, letters}});
             bool passes = !c.passing || (letters[0] && strchr(c.passing, letters[0]));
-            std::vector<std::string> expected;
-            if (!passes)
-                expected.push_back("[console -> alice] " + kRefusal);
-            EXPECT_EQ(expected, Exec(std::string("as alice ") + c.command))
-                << c.command << " with letters \"" << letters << "\"";
+            // What a command does once let through is its own business; here only the refusal counts.
+            const std::vector<std::string> lines = Exec(std::string("as alice ") + c.command);
+            const long refusals = std::count(lines.begin(), lines.end(), "[console -> alice] " + kRefusal);
+            EXPECT_EQ(passes ? 0 : 1, refusals) << c.command << " with letters \"" << letters << "\"";
         }
     }
 }

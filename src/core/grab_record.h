@@ -1,0 +1,44 @@
+// Every player's grab: one record per client index, in `props`. Entry 0 is never used, and
+// nothing beyond entry 64 exists: a server with more clients gives the others no grab.
+// Declared here, below the plug-in object's declaration, for grab/ (which defines and owns the
+// records) and spawn/ (whose grab_delete reads them) alike.
+//
+// Who writes which field (nothing else may):
+//   grabbing     StartGrab (true, its last step); StopGrab (false); level shutdown (false)
+//   shoot        grab_shoot, -physcannon (true); StartGrab (false)
+//   alignAngles  grab_toggle 1 (true); StopGrab of a grabbing record (false); level shutdown (false)
+//   nextUpdate   StartGrab (curtime); every completed frame update (curtime + 0.05)
+//   target       StartGrab (when it accepts a grab); level shutdown (null)
+//   offset       StartGrab
+//   distance     StartGrab (eyes to the grabbed point); grab_forward (+32); grab_reverse (-32);
+//                +physcannon (192); each thrown update (+512)
+// Records are not cleared when a player connects or leaves.
+// Threading: main thread only.
+#pragma once
+
+#include "mathlib/vector.h"
+
+struct edict_t;
+
+#define GRAB_RECORD_COUNT 65 // client indices 0 to 64
+
+struct GrabInfo
+{
+    bool grabbing;    // Holding; false: Idle
+    bool shoot;       // throw at the next update of a grabbing record
+    bool alignAngles; // pull the entity's origin to the hold point and turn it with the view
+    float nextUpdate; // server time after which the record is next updated
+    edict_t *target;  // what is held; after a release, what was last grabbed. Not owned
+    Vector offset;    // grabbed point minus the entity's origin, in world axes
+    int distance;     // world units from the eyes to the hold point; may be zero or negative
+};
+
+extern GrabInfo props[GRAB_RECORD_COUNT];
+
+// The record of a client index; null for index 0 and for indices past the table.
+GrabInfo *GrabRecordOf(int clientIndex);
+
+// Level shutdown: every record drops its grab and forgets its target, so that nothing of the
+// next level is steered, released or frozen through an edict of this one. Entities are not
+// touched and nobody is told.
+void ForgetAllGrabs();

@@ -1,0 +1,42 @@
+#include "core/quorvel_plugin.h"
+
+#include <math.h>
+
+GrabInfo props[GRAB_RECORD_COUNT];
+
+namespace
+{
+// The state at load, given when the library is loaded: Idle, nothing recorded, and an
+// offset that no grab can use before StartGrab has written it.
+struct LoadState
+{
+    LoadState()
+    {
+        for (GrabInfo &record : props)
+        {
+            record.grabbing = false;
+            record.shoot = false;
+            record.alignAngles = false;
+            record.nextUpdate = 0.0f;
+            record.target = nullptr;
+            record.offset = Vector(NAN, NAN, NAN);
+            record.distance = 0;
+        }
+    }
+} s_loadState;
+} // namespace
+
+GrabInfo *GrabRecordOf(int clientIndex)
+{
+    return clientIndex >= 1 && clientIndex < GRAB_RECORD_COUNT ? &props[clientIndex] : nullptr;
+}
+
+void ForgetAllGrabs()
+{
+    for (GrabInfo &record : props)
+    {
+        record.grabbing = false;
+        record.alignAngles = false;
+        record.target = nullptr;
+    }
+}

@@ -1,0 +1,120 @@
+// Seizing what is under a player's crosshair: the access letters, the ownership rule for
+// physics props, the report in the hint box, the record, and the entity's held state.
+#include <math.h>
+
+#include "config/access_letters.h"
+#include "config/options.h"
+#include "config/user_table.h"
+#include "core/quorvel_plugin.h"
+#include "engine/IEngineTrace.h"
+#include "engine/eiface.h"
+#include "engine/iplayerinfo.h"
+#include "engine/vphysics_interface.h"
+#include "gameaccess/physics_class.h"
+#include "gameaccess/vfuncs.h"
+#include "tier1/strtools.h"
+
+namespace
+{
+// The trace starts this far in front of the eyes (eye_trace.cpp); the record counts from the eyes.
+const int kTraceStart = 64;
+const float kHeldGravityFactor = 0.0001f;
+// Long enough that the game keeps crediting the holder for whatever the prop does.
+const float kInfluenceSeconds = 99999.0f;
+
+int TeamOf(edict_t *player)
+{
+    IPlayerInfo *info = g_QuorvelPlugin.playerInfoManager->GetPlayerInfo(player);
+    return info ? info->GetTeamIndex() : -1;
+}
+
+// Whether the prop's owner, its physics attacker, lets the issuer seize it; when not, the
+// issuer's hint box says why. A player who is no user of the plug-in owns nothing it
+// protects, and the look-up leaves that player's console alone.
+bool OwnerAllows(edict_t *issuer, int issuerFlags, CBaseEntity *prop)
+{
+    edict_t *owner = VFuncs::EdictOfEntity(VFuncs::GetPhysicsAttacker(prop));
+    if (!owner || !g_QuorvelPlugin.IsValidPlayer(owner) || (issuerFlags & ACCESS_ALL))
+        return true;
+    const UserEntry *entry = FindUserEntry(g_QuorvelPlugin.engine->GetPlayerNetworkIDString(owner));
+    if (!entry)
+        return true;
+    if (entry->accessFlags != issuerFlags)
+    {
+        g_QuorvelPlugin.ClientSendHintMessage(issuer, "You cannot grab this object.\nAnother player owns this entity.");
+        return false;
+    }
+    if (optSameTeamAccessOnly && TeamOf(owner) != TeamOf(issuer))
+    {
+        g_QuorvelPlugin.ClientSendHintMessage(issuer, "You cannot grab this object.\nThe owner is on a different team.");
+        return false;
+    }
+    return true;
+}
+
+// While held, a prop floats with drag and counts as the holder's; anything else floats.
+void Hold(CBaseEntity *entity, bool physicsClass, CBaseEntity *holder, float curtime)
+{
+    if (!physicsClass)
+    {
+        VFuncs::SetGravity(entity, kHeldGravityFactor);
+        return;
+    }
+    IPhysicsObject *physics = VFuncs::UTIL_GetPhysicsObject(entity);
+    if (!physics)
+        return;
+    physics->EnableGravity(false);
+    physics->EnableMotion(true);
+    physics->EnableDrag(true);
+    VFuncs::SetPhysicsAttacker(entity, holder);
+    VFuncs::SetLastPhysicsInfluenceTime(entity, curtime + kInfluenceSeconds);
+}
+} // namespace
+
+void QuorvelPlugin::StartGrab(edict_t *player)
+{
+    GrabInfo *record = GrabRecordOf(engine->IndexOfEdict(player));
+    int flags = 0;
+    if (!record || !IsQuorvelUser(player, flags))
+        return;
+
+    CGameTrace trace;
+    GetPVS(player, trace);
+    CBaseEntity *hit = trace.m_pEnt;
+    CBaseEntity *self = VFuncs::EntityOfEdict(player);
+    if (trace.fraction == 1.0f || !hit || hit == VFuncs::EntityOfEdict(engine->PEntityOfEntIndex(0)) || hit == self)
+        return;
+    edict_t *target = VFuncs::EdictOfEntity(hit);
+    if (!target)
+        return;
+    const char *className = target->GetClassName();
+    const bool physicsClass = IsPhysicsClass(className);
+
+    char text[128];
+    if (V_stricmp(className, "player") == 0)
+    {
+        if (!(flags & (ACCESS_ALL | ACCESS_GRAB_PLAYERS)))
+            return;
+        IPlayerInfo *info = playerInfoManager->GetPlayerInfo(target);
+        const char *name = info ? info->GetName() : nullptr;
+        V_snprintf(text, sizeof text, "You grabbed onto player %s", name ? name : "");
+    }
+    else
+    {
+        if (physicsClass && !OwnerAllows(player, flags, hit))
+            return;
+        if (!(flags & (ACCESS_ALL | ACCESS_GRAB_PROPS)))
+            return;
+        V_snprintf(text, sizeof text, "You grabbed onto prop id %d", engine->IndexOfEdict(target));
+    }
+    ClientSendHintMessage(player, text);
+
+    const Vector reach = trace.endpos - trace.startpos;
+    record->target = target;
+    record->shoot = false;
+    record->offset = trace.endpos - VFuncs::CollisionOrigin(target);
+    record->nextUpdate = globals->curtime;
+    record->distance = static_cast<int>(sqrtf(reach.Dot(reach))) + kTraceStart;
+    Hold(hit, physicsClass, self, globals->curtime);
+    record->grabbing = true;
+}

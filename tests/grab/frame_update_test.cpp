@@ -1,0 +1,203 @@
+// The frame update: held entities steered toward the point in front of their holders' eyes,
+// throws, and the releases the update makes itself.
+#include <gmock/gmock.h>
+
+#include "grab_fixture.h"
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace
+{
+class FrameUpdateTest : public GrabTest
+{
+protected:
+    // Where the grabbed spot of the hanging drum is now (its offset held in world axes).
+    Vector GrabbedSpot() { return Describe(drum).origin + Vector(-16, 0, 24); }
+
+    SimEntityInfo Eyes(const std::string &name) { return Describe(server().engine().ClientIndex(name)); }
+
+    static void ExpectNear(const Vector &actual, const Vector &expected, float tolerance, const char *what)
+    {
+        EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+        EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+        EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+    }
+};
+
+TEST_F(FrameUpdateTest, AHeldPropFollowsItsHolderAroundAtTheHoldDistance)
+{
+    Join("alice");
+    Exec(std::string("pos alice") + kFacingTheDrum);
+    Exec("as alice +grab");
+    Exec("run 2");
+    ExpectNear(GrabbedSpot(), Vector(-16.7f, 0, 64), 0.01f, "in front");
+
+    Exec("pos alice 0 0 0 -20 90");
+    Exec("run 4");
+    const SimEntityInfo alice = Eyes("alice");
+    ExpectNear(GrabbedSpot(), HoldPoint(alice.eyePosition, alice.eyeAngles, 364), 0.01f, "turned and moved");
+    EXPECT_EQ(Describe(drum).angles, QAngle()) << "unaligned: the drum is not turned";
+}
+
+TEST_F(FrameUpdateTest, AnAlignedPropTakesTheViewAndBringsItsOriginToTheHoldPoint)
+{
+    Join("alice");
+    Exec(std::string("pos alice") + kFacingTheDrum);
+    Exec("as alice grab_toggle 1");
+    Exec("pos alice 0 0 0 -20 90");
+    Exec("run 4");
+    const SimEntityInfo alice = Eyes("alice");
+    ExpectNear(Describe(drum).origin, HoldPoint(alice.eyePosition, alice.eyeAngles, 364), 0.01f, "origin");
+    EXPECT_EQ(Describe(drum).angles, QAngle(-20, 90, 0));
+}
+
+TEST_F(FrameUpdateTest, ForwardPushesAndReversePullsPastTheEyesToBehindTheHolder)
+{
+    Join("alice");
+    Exec(std::string("pos alice") + kFacingTheDrum);
+    Exec("as alice +grab");
+    Exec("as alice grab_forward");
+    Exec("as alice grab_forward");
+    Exec("run 2");
+    ExpectNear(GrabbedSpot(), Vector(-380.7f + 428, 0, 64), 0.01f, "364 + 2 x 32");
+    for (int i = 0; i < 15; ++i)
+        Exec("as alice grab_reverse");
+    Exec("run 3");
+    ExpectNear(GrabbedSpot(), Vector(-380.7f - 52, 0, 64), 0.01f, "428 - 15 x 32, behind");
+}
+
+TEST_F(FrameUpdateTest, AThrownPropIsShotOnceWithGain512TowardAPoint512Further)
+{
+    Join("erin");
+    Exec(std::string("pos erin") + kFacingTheDrum);
+    Exec("as erin +grab");
+    Exec("as erin grab_shoot");
+    Exec("as erin grab_shoot");
+    const std::vector<std::string> lines = Exec("run 0.015");
+    EXPECT_THAT(Received(lines, "hint", "erin"), ElementsAre("You have released your grabbed item"));
+    const SimEntityInfo thrown = Describe(drum);
+    EXPECT_NEAR(thrown.velocity.x, 512.0f * (-380.7f + 876 + 16), 1.0f);
+    EXPECT_TRUE(thrown.physicsGravity);
+    EXPECT_FALSE(thrown.physicsDrag);
+
+    Exec("run 2");
+    ExpectNear(Describe(drum).origin, Vector(1024, 0, 0), 1e-3f, "at the foot of the +x wall");
+
+    // The request died with the throw: the next grab holds.
+    Exec("pos erin -200 300 0 17.354 0");
+    Exec("as erin +grab");
+    EXPECT_THAT(Received(Exec("run 1"), "hint", "erin"), IsEmpty());
+    EXPECT_EQ(Describe(crowbar).gravity, 0.0001f);
+}
+
+TEST_F(FrameUpdateTest, AThrownPlayerIsShotWithGain8)
+{
+    Join("erin");
+    const int bob = FaceBob("erin");
+    Exec("as erin +grab");
+    Exec("as erin grab_shoot");
+    Exec("run 0.015");
+    EXPECT_NEAR(Describe(bob).velocity.x, 8.0f * (-380.7f + 876 + 16), 1e-2);
+    EXPECT_EQ(Describe(bob).gravity, 1.0f) << "released";
+}
+
+TEST_F(FrameUpdateTest, ARecordIsUpdatedOnlyOnceTheTimeIsPastItsNextUpdate)
+{
+    Join("alice");
+    Exec(std::string("pos alice") + kFacingTheDrum);
+    Exec("as alice +grab");
+    Exec("pause on");
+    Exec("run 0.15");
+    EXPECT_EQ(Describe(drum).velocity, Vector()) << "the time of the grab itself is not past it";
+    Exec("pause off");
+    Exec("run 0.015");
+    EXPECT_NEAR(Describe(drum).velocity.x, -5.6f, 1e-3) << "the next frame is";
+
+    // The next update comes 0.05 s later: 4 frames of 15 ms.
+    Exec("pos alice -380.7 100 0 0 0");
+    Exec("run 0.045");
+    EXPECT_EQ(Describe(drum).velocity.y, 0.0f);
+    Exec("run 0.015");
+    EXPECT_NEAR(Describe(drum).velocity.y, 800.0f, 0.1f);
+}
+
+TEST_F(FrameUpdateTest, NothingIsSteeredWhileNoRoundRuns)
+{
+    Join("alice");
+    Exec(std::string("pos alice") + kFacingTheDrum);
+    Exec("as alice +grab");
+    Exec("run 0.015");
+    Exec("event round_end");
+    Exec("pos alice -380.7 100 0 0 0");
+    Exec("run 1");
+    EXPECT_EQ(Describe(drum).velocity.y, 0.0f);
+    EXPECT_FALSE(Describe(drum).physicsGravity) << "still held";
+    Exec("event round_start");
+    Exec("run 0.015");
+    EXPECT_NEAR(Describe(drum).velocity.y, 800.0f, 0.1f);
+}
+
+TEST_F(FrameUpdateTest, TheUpdateReleasesForAHolderWhoLeftAndATargetThatIsGone)
+{
+    Join("alice");
+    Exec(std::string("pos alice") + kFacingTheDrum);
+    Exec("as alice +grab");
+    Exec("disconnect alice");
+    Exec("run 0.015");
+    EXPECT_TRUE(Describe(drum).physicsGravity);
+    EXPECT_FALSE(Describe(drum).physicsDrag);
+
+    Join("carol");
+    FaceBob("carol");
+    Exec("as carol +grab");
+    Exec("disconnect bob");
+    EXPECT_THAT(Received(Exec("run 0.015"), "hint", "carol"), ElementsAre("You have released your grabbed item"));
+}
+
+TEST_F(FrameUpdateTest, ALevelChangeDropsEveryGrab)
+{
+    Join("dave");
+    Exec(std::string("pos dave") + kFacingTheDrum);
+    Exec("as dave +grab");
+    Exec("run 0.15");
+    Exec("map grab_test");
+    ASSERT_EQ(EntityIndex("prop_physics"), drum) << "the new level's drum took the old one's edict";
+    Exec("run 1");
+    const SimEntityInfo newDrum = Describe(drum);
+    EXPECT_EQ(newDrum.origin, Vector(0, 0, 0)) << "fell straight down, nobody steering it";
+    EXPECT_EQ(newDrum.physicsAttacker, 0u);
+    Exec("as dave grab_freeze");
+    EXPECT_TRUE(Describe(drum).physicsMotion) << "nothing recorded to freeze";
+    EXPECT_THAT(Exec("as dave -grab"), Not(Contains(::testing::HasSubstr("[hint -> dave]"))));
+}
+
+class CrowdedServerTest : public FrameUpdateTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options = FrameUpdateTest::MakeOptions();
+        options.maxPlayers = 66;
+        return options;
+    }
+};
+
+TEST_F(CrowdedServerTest, ClientsPastTheSixtyFourthHaveNoGrabAndTheRestGoOn)
+{
+    WriteConfig("\"*\" \"a\"\n", "");
+    Exec("map grab_test");
+    drum = EntityIndex("prop_physics");
+    for (int i = 1; i <= 66; ++i)
+        Exec("connect p" + std::to_string(i) + " STEAM_0:1:" + std::to_string(1000 + i));
+    ASSERT_EQ(server().engine().ClientIndex("p66"), 66);
+    Exec(std::string("pos p65") + kFacingTheDrum);
+    EXPECT_THAT(Exec("as p65 +grab"), IsEmpty());
+    Exec(std::string("pos p1") + kFacingTheDrum);
+    EXPECT_THAT(Received(Exec("as p1 +grab"), "hint", "p1"), ElementsAre("You grabbed onto prop id " + std::to_string(drum)));
+    Exec("run 2");
+    ExpectNear(GrabbedSpot(), Vector(-16.7f, 0, 64), 0.01f, "p1's grab is steered");
+}
+} // namespace

@@ -2,12 +2,11 @@
 #include "core/quorvel_plugin.h"
 #include "engine/IEngineTrace.h"
 #include "gameaccess/vfuncs.h"
+#include "grab/eye_trace.h"
 #include "mathlib/mathlib.h"
 
 namespace
 {
-// The ray starts this far in front of the eyes, clear of the player's own head.
-const float kTraceStart = 64.0f;
 const float kTraceLength = 10000000.0f;
 } // namespace
 
@@ -19,7 +18,7 @@ void QuorvelPlugin::GetPVS(edict_t *player, CGameTrace &trace)
     AngleVectors(VFuncs::EyeAngles(entity), &forward);
     VectorNormalize(forward);
 
-    const Vector start = eyes + forward * kTraceStart;
+    const Vector start = eyes + forward * static_cast<float>(kEyeTraceStart);
     Ray_t ray;
     ray.Init(start, start + forward * kTraceLength);
     CTraceFilterHitAll everything; // the tracer's own entity included

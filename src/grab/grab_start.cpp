@@ -12,12 +12,11 @@
 #include "engine/vphysics_interface.h"
 #include "gameaccess/physics_class.h"
 #include "gameaccess/vfuncs.h"
+#include "grab/eye_trace.h"
 #include "tier1/strtools.h"
 
 namespace
 {
-// The trace starts this far in front of the eyes (eye_trace.cpp); the record counts from the eyes.
-const int kTraceStart = 64;
 const float kHeldGravityFactor = 0.0001f;
 // Long enough that the game keeps crediting the holder for whatever the prop does.
 const float kInfluenceSeconds = 99999.0f;
@@ -114,7 +113,8 @@ void QuorvelPlugin::StartGrab(edict_t *player)
     record->shoot = false;
     record->offset = trace.endpos - VFuncs::CollisionOrigin(target);
     record->nextUpdate = globals->curtime;
-    record->distance = static_cast<int>(sqrtf(reach.Dot(reach))) + kTraceStart;
+    // From the eyes, not from where the trace started.
+    record->distance = static_cast<int>(sqrtf(reach.Dot(reach))) + kEyeTraceStart;
     Hold(hit, physicsClass, self, globals->curtime);
     record->grabbing = true;
 }

@@ -6,9 +6,11 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "common/text.h"
+#include "program/configuration_check.h"
 #include "program/console_input.h"
 #include "program/run_picture.h"
 #include "simulator.h"
@@ -16,7 +18,8 @@
 namespace
 {
 const char *const kUsage = "usage: quorvel-sim [-game DIR] [+map NAME] [+maxplayers N] [--plugin FILE] [--no-auto-round]\n"
-                           "                   [--picture FILE.svg] [SCRIPT | -]";
+                           "                   [--picture FILE.svg] [SCRIPT | -]\n"
+                           "       quorvel-sim [-game DIR] --check-config FILE";
 
 const char *const kHelp =
     "Runs a simulated dedicated server with the plug-in loaded and reads console lines from SCRIPT,\n"
@@ -32,6 +35,9 @@ const char *const kHelp =
     "  --no-auto-round          no round_start at a map's first frame (send one with: event round_start)\n"
     "  --picture FILE.svg       at the end, draw the run from above: walls, players, the paths of held\n"
     "                           and thrown entities with their grab, release and throw marks, the hints\n"
+    "  --check-config FILE      read a configuration file as the plug-in would and report, each with\n"
+    "                           its line, what it will make of it; exit status 1 when the file has\n"
+    "                           faults\n"
     "  --help                   this text\n";
 
 struct Arguments
@@ -39,6 +45,7 @@ struct Arguments
     sim::Options options;
     std::string script; // empty: interactive; "-": standard input
     std::string picture;
+    std::string checkedConfig;
     bool help = false;
 };
 
@@ -65,6 +72,8 @@ bool ParseArguments(int argc, char **argv, Arguments &parsed)
             parsed.options.autoRound = false;
         else if (arg == "--picture" && hasValue)
             parsed.picture = argv[++i];
+        else if (arg == "--check-config" && hasValue)
+            parsed.checkedConfig = argv[++i];
         else if (arg == "--help" || arg == "-h")
             parsed.help = true;
         else if ((arg == "-" || (arg[0] != '-' && arg[0] != '+')) && parsed.script.empty())
@@ -95,6 +104,24 @@ void RunConsole(sim::Server &server)
         server.Execute(line);
 }
 
+// The game's description names the model list's block: the simulated game is asked for it.
+int CheckConfig(Arguments &arguments)
+{
+    arguments.options.loadPlugins = false;
+    arguments.options.startMap.clear();
+    sim::Server server(arguments.options);
+    if (!server.Start())
+    {
+        fprintf(stderr, "quorvel-sim: the game could not start\n");
+        return 1;
+    }
+    std::ostringstream report;
+    const int status =
+        sim::CheckConfiguration(arguments.checkedConfig, server.engine().GameDll()->GetGameDescription(), report);
+    fputs(report.str().c_str(), stdout);
+    return status;
+}
+
 bool WritePicture(const sim::RunPicture &picture, const std::string &path)
 {
     std::ofstream out(path, std::ios::binary);
@@ -120,6 +147,8 @@ int main(int argc, char **argv)
         printf("%s\n\n%s", kUsage, kHelp);
         return 0;
     }
+    if (!arguments.checkedConfig.empty())
+        return CheckConfig(arguments);
     std::ifstream file;
     if (!arguments.script.empty() && arguments.script != "-")
     {

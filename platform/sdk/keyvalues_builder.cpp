@@ -103,7 +103,7 @@ int Clamp(int length)
 }
 } // namespace
 
-KeyValues *KeyValuesBuilder::NewKey(const char *name, int nameLength, const char *value, int valueLength)
+KeyValues *KeyValuesBuilder::NewKey(const char *name, int nameLength, const char *value, int valueLength, int line)
 {
     nameLength = Clamp(nameLength);
     valueLength = Clamp(valueLength);
@@ -152,6 +152,7 @@ KeyValues *KeyValuesBuilder::NewKey(const char *name, int nameLength, const char
     key->name_ = text;
     key->string_ = text + nameLength + 1;
     key->int_ = intValue;
+    key->line_ = line;
     return key;
 }
 
@@ -188,6 +189,7 @@ void KeyValuesBuilder::Adopt(KeyValues &root, const KeyChain &chain)
     root.name_ = first->name_;
     root.string_ = first->string_;
     root.int_ = first->int_;
+    root.line_ = first->line_;
     root.sub_ = first->sub_;
     root.next_ = first->next_;
     first->text_ = nullptr;

@@ -15,9 +15,9 @@ class KeyValuesBuilder
 {
 public:
     // A key named by the first `nameLength` characters of `name`, holding a block when `value`
-    // is null and otherwise the first `valueLength` characters of `value` (both at most 1023).
-    // Null when memory runs out.
-    static KeyValues *NewKey(const char *name, int nameLength, const char *value, int valueLength);
+    // is null and otherwise the first `valueLength` characters of `value` (both at most 1023),
+    // its name standing on `line` of the file. Null when memory runs out.
+    static KeyValues *NewKey(const char *name, int nameLength, const char *value, int valueLength, int line);
 
     static void Append(KeyChain &chain, KeyValues *key);
     static void Append(KeyChain &chain, const KeyChain &more);

@@ -155,7 +155,7 @@ ReadResult Reader::ReadFile(const char *path, KeyChain &blocks)
                 break;
             continue;
         }
-        KeyValues *block = KeyValuesBuilder::NewKey(name.text, name.length, nullptr, 0);
+        KeyValues *block = KeyValuesBuilder::NewKey(name.text, name.length, nullptr, 0, name.line);
         if (block)
             KeyValuesBuilder::Append(own, block);
         if (!block || !ReadBlock(tokens, block))
@@ -286,7 +286,7 @@ bool Reader::ReadBlock(KeyValuesTokenizer &tokens, KeyValues *block)
 
         const bool opensBlock = value.kind == TOKEN_OPEN;
         KeyValues *entry = KeyValuesBuilder::NewKey(key.text, key.length, opensBlock ? nullptr : value.text,
-                                                    value.length);
+                                                    value.length, key.line);
         if (!entry)
         {
             closeAll();

@@ -14,6 +14,11 @@ enum AccessLetter
     ACCESS_TELEPORT = 1 << 7,     // h
 };
 
+// Every letter a command or the grab engine tests; the others (i to z) are kept and grant
+// nothing.
+const int kTestedLetters = ACCESS_ALL | ACCESS_GRAB_PLAYERS | ACCESS_GRAB_PROPS | ACCESS_THROW | ACCESS_FREEZE |
+                           ACCESS_SPAWN | ACCESS_DELETE | ACCESS_TELEPORT;
+
 // The bits of a text of letters: a to z in either case; every other character is ignored.
 // Null reads as the empty text.
 int ParseAccessLetters(const char *letters);

@@ -1,9 +1,6 @@
 #include "config/configuration_file.h"
 
-#include "config/access_letters.h"
-#include "config/model_list.h"
-#include "config/options.h"
-#include "config/user_table.h"
+#include "config/configuration_layout.h"
 #include "engine/eiface.h"
 #include "engine/filesystem.h"
 #include "metamod/ISmmPlugin.h"
@@ -11,66 +8,9 @@
 #include "tier1/KeyValues.h"
 #include "tier1/strtools.h"
 
-#include <limits.h>
-
 namespace
 {
 const char kUnreadable[] = "[QUORVEL] Could not load quorvel_config.txt\n";
-
-// Under the block that the game's description names (the file itself when it is empty), so
-// that one file can hold a model list for each game.
-void ReadModels(KeyValues *file)
-{
-    const char *description = g_Services.serverGameDll->GetGameDescription();
-    KeyValues *game = file->FindKey(description);
-    KeyValues *list = game ? game->FindKey("models") : nullptr;
-    if (!list)
-        return;
-    for (KeyValues *model = list->GetFirstSubKey(); model && modelcount < MAX_MODELS; model = model->GetNextKey())
-    {
-        ModelEntry &entry = models[modelcount++];
-        V_strncpy(entry.path, model->GetName(), MAX_MODEL_PATH + 1);
-        V_strncpy(entry.name, model->GetString(), MAX_MODEL_NAME + 1);
-    }
-}
-
-void ReadUsers(KeyValues *configuration)
-{
-    KeyValues *list = configuration->FindKey("Users");
-    if (!list)
-        return;
-    for (KeyValues *user = list->GetFirstSubKey(); user && usercount < MAX_USERS; user = user->GetNextKey())
-    {
-        UserEntry &entry = users[usercount++];
-        V_strncpy(entry.networkId, user->GetName(), sizeof(entry.networkId));
-        entry.accessFlags = ParseAccessLetters(user->GetString());
-    }
-}
-
-// An option the file leaves out keeps its value.
-void ReadSwitch(KeyValues *options, const char *name, bool &option)
-{
-    if (KeyValues *key = options->FindKey(name))
-        option = key->GetInt() > 0;
-}
-
-// Saturates instead of wrapping when the configured number is near the limits of an int.
-int AddSaturated(int configured, int counted)
-{
-    const long long sum = static_cast<long long>(configured) + counted;
-    return sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
-}
-
-void ReadOptions(KeyValues *configuration)
-{
-    KeyValues *options = configuration->FindKey("Options");
-    if (!options)
-        return;
-    ReadSwitch(options, "SameTeamAccessOnly", optSameTeamAccessOnly);
-    ReadSwitch(options, "ReplacePhysics", optReplacePhysics);
-    if (KeyValues *key = options->FindKey("MaxEntityCount"))
-        optMaxEntityCount = AddSaturated(key->GetInt(), g_Services.engine->GetEntityCount());
-}
 } // namespace
 
 bool ReadConfigurationFile()
@@ -93,14 +33,7 @@ bool ReadConfigurationFile()
     }
 
     // A file that opens counts as read, whatever its faults: the tables hold what it gave.
-    usercount = 0;
-    modelcount = 0;
-    ReadModels(file);
-    if (KeyValues *configuration = file->FindKey("Configuration"))
-    {
-        ReadUsers(configuration);
-        ReadOptions(configuration);
-    }
+    FillConfiguration(file, g_Services.serverGameDll->GetGameDescription(), g_Services.engine->GetEntityCount());
     file->deleteThis();
     return true;
 }

@@ -173,3 +173,32 @@ TEST(KeyValuesTreeTest, DeepAndWideTreesAreReleased)
     Read(text)->deleteThis();
 }
 } // namespace
+
+namespace
+{
+// Each key knows the line its name stands on, so that a report about it can say where.
+TEST(KeyValuesTreeTest, KeysKeepTheLineTheirNameStandsOn)
+{
+    KeyValues *tree = Read("// a comment\n"
+                           "\"First\"\n"
+                           "{\n"
+                           "  \"value\" \"1\"   \"next\"\n"
+                           "  \"2\"\n"
+                           "  \"block\" { \"inner\" \"x\" }\n"
+                           "  \"multi\nline\" \"3\"\n"
+                           "  \"after\" \"4\"\n"
+                           "}\n"
+                           "Second { }\n");
+    EXPECT_EQ(2, tree->GetLine());
+    EXPECT_EQ(4, tree->FindKey("value")->GetLine());
+    EXPECT_EQ(4, tree->FindKey("next")->GetLine());
+    EXPECT_EQ(6, tree->FindKey("block/inner")->GetLine());
+    EXPECT_EQ(7, tree->FindKey("multi\nline")->GetLine());
+    EXPECT_EQ(9, tree->FindKey("after")->GetLine());
+    EXPECT_EQ(11, tree->GetNextKey()->GetLine());
+    tree->deleteThis();
+    KeyValues *unread = new KeyValues("unread");
+    EXPECT_EQ(0, unread->GetLine());
+    unread->deleteThis();
+}
+} // namespace

@@ -96,6 +96,19 @@ TEST(Program, TakesTheDedicatedServersFlags)
     EXPECT_THAT(unknownMap.output, HasSubstr("dm_nowhere"));
 }
 
+TEST(Program, ChecksAConfigurationFileAndExitsWith1OnFaults)
+{
+    TestGameDir game("check_config");
+    game.Write("good.txt", "\"Q\" { \"Configuration\" { \"Users\" { \"STEAM_0:1:1234\" \"a\" } } }\n");
+    game.Write("bad.txt", "\"Q\" { \"Configuration\" { \"Users\" { \"admin\" \"a\" } } }\n");
+    const ProgramRun good = RunProgram("--check-config " + Quoted(sim::JoinPath(game.Path(), "good.txt")));
+    EXPECT_EQ(0, good.exitCode) << good.output;
+    EXPECT_THAT(good.output, HasSubstr("line 1 \"STEAM_0:1:1234\" letters a"));
+    const ProgramRun bad = RunProgram("--check-config " + Quoted(sim::JoinPath(game.Path(), "bad.txt")));
+    EXPECT_EQ(1, bad.exitCode) << bad.output;
+    EXPECT_THAT(bad.output, HasSubstr("bad.txt, line 1: \"admin\" can match no network ID"));
+}
+
 TEST(Program, AServerThatCannotStartGivesCode1)
 {
     const ProgramRun run = RunProgram("--game " + Quoted(sim::JoinPath(sim::ProgramDirectory(), "no-such-game")));

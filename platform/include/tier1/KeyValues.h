@@ -33,6 +33,9 @@ public:
     KeyValues *GetNextKey() { return next_; }
 
     const char *GetName() const { return name_; }
+    // The line of the file the key's name stands on (counted from 1); 0 for a key not read
+    // from a file.
+    int GetLine() const { return line_; }
 
     // The value of the key FindKey(keyName) finds, or `defaultValue` when there is none.
     // Text reads as written, an integer in decimal form, a float with six decimals, a block as
@@ -59,6 +62,7 @@ private:
     const char *name_ = "";
     const char *string_ = "";
     int int_ = 0;
+    int line_ = 0;
     KeyValues *sub_ = nullptr;
     KeyValues *next_ = nullptr;
 };

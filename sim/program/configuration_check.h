@@ -1,0 +1,15 @@
+// quorvel-sim --check-config FILE: reads a configuration file with the plug-in's own reader and
+// reading rules and tells the operator, each with the file and the line, what the plug-in will
+// make of it: the reader's faults, entries it will ignore, cut or never apply, and then the
+// table of users it will act on.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace sim
+{
+// The report on `path` goes to `out`; the game's description names the model list's block.
+// Returns the exit status: 1 when the file has faults or cannot be read, 0 otherwise.
+int CheckConfiguration(const std::string &path, const char *gameDescription, std::ostream &out);
+} // namespace sim

@@ -62,10 +62,14 @@ std::string Grabs(int flags)
 std::string Commands(int flags)
 {
     std::string commands;
+    int count = 0;
     for (int i = 0; i < kCommandCount; ++i)
         if (kCommands[i].access == ANY_ENTRY || (kCommands[i].access & flags))
+        {
             commands += (commands.empty() ? "" : " ") + std::string(kCommands[i].name);
-    return commands;
+            ++count;
+        }
+    return count == kCommandCount ? "every command" : commands;
 }
 
 class Checker

@@ -19,10 +19,10 @@ const size_t kMaxPoints = 20000;
 const size_t kMaxHints = 2000;
 } // namespace
 
-float Distance(const Vector &a, const Vector &b)
+float Apart(const Vector &a, const Vector &b)
 {
-    const Vector d = a - b;
-    return sqrtf(d.Dot(d));
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return sqrtf(dx * dx + dy * dy);
 }
 
 RunPicture::RunPicture(Server &server) : server_(server) {}
@@ -89,7 +89,7 @@ void RunPicture::TakeHint(const PendingHint &hint, bool inFrame)
     path->marks.push_back({kind, info.origin, now, name});
     path->tracking = true;
     path->restingSamples = 0;
-    if (path->points.empty() || Distance(path->points.back(), info.origin) > 0.0f)
+    if (path->points.empty() || Apart(path->points.back(), info.origin) > 0.0f)
         path->points.push_back(info.origin);
 }
 
@@ -122,10 +122,10 @@ void RunPicture::SamplePaths()
             continue;
         }
         if (path.points.size() < kMaxPoints &&
-            (path.points.empty() || Distance(path.points.back(), info.origin) >= kPointSpacing))
+            (path.points.empty() || Apart(path.points.back(), info.origin) >= kPointSpacing))
             path.points.push_back(info.origin);
         const bool held = !path.marks.empty() && path.marks.back().kind == Mark::kGrabbed;
-        if (held || Distance(info.velocity, Vector(0.0f, 0.0f, 0.0f)) >= kRestingSpeed)
+        if (held || sqrtf(info.velocity.Dot(info.velocity)) >= kRestingSpeed)
             path.restingSamples = 0;
         else if (++path.restingSamples >= kRestingSamples)
             path.tracking = false;
@@ -152,7 +152,7 @@ void RunPicture::SamplePlayers()
         }
         const Pose pose = {info.origin, info.eyeAngles.y};
         if (track->poses.size() < kMaxPoints &&
-            (track->poses.empty() || Distance(track->poses.back().origin, pose.origin) >= kPointSpacing ||
+            (track->poses.empty() || Apart(track->poses.back().origin, pose.origin) >= kPointSpacing ||
              fabsf(track->poses.back().yaw - pose.yaw) >= 1.0f))
             track->poses.push_back(pose);
     }

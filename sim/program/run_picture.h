@@ -13,7 +13,8 @@
 
 namespace sim
 {
-float Distance(const Vector &a, const Vector &b);
+// How far apart two points are as the picture shows them: from above, heights aside.
+float Apart(const Vector &a, const Vector &b);
 
 class RunPicture : public RunObserver
 {

@@ -150,7 +150,7 @@ void WriteHints(std::ostream &out, const std::vector<RunPicture::Hint> &hints)
     {
         int *lines = nullptr;
         for (std::pair<Vector, int> &spot : spots)
-            if (Distance(spot.first, hint.at) < 64.0f)
+            if (Apart(spot.first, hint.at) < 64.0f)
                 lines = &spot.second;
         if (!lines)
         {

@@ -67,9 +67,7 @@ TEST_F(ConfigurationCheckTest, ACleanFileShowsTheTableAndExitsWith0)
         "} }\n");
     EXPECT_EQ(0, checked.status) << checked.report;
     EXPECT_EQ("1 model for \"Deathmatch\", 2 user entries:\n"
-              "  line 5 \"STEAM_0:1:1234\" letters a, grabs anything, owners aside: +grab -grab grab_toggle "
-              "grab_forward grab_reverse grab_shoot grab_help grab_freeze grab_unfreeze +physcannon -physcannon "
-              "grab_spawn grab_spawnlist grab_delete grab_deleteall grab_testspawn grab_teleport\n"
+              "  line 5 \"STEAM_0:1:1234\" letters a, grabs anything, owners aside: every command\n"
               "  line 6 \"STEAM_0:0:5678, [U:1:9]\" letters cd, grabs props and other entities: +grab -grab "
               "grab_toggle grab_forward grab_reverse grab_shoot grab_help +physcannon -physcannon\n"
               "0 faults\n",

@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/text.h"
+
+#include "grab_server.h"
 #include "sim_fixture.h"
 
 using ::testing::ElementsAre;
@@ -74,5 +77,42 @@ TEST_F(OperatorConsoleTest, StatusShowsTheMapAndEachPlayer)
     Exec("disconnect alice");
     Exec("disconnect carol");
     EXPECT_THAT(Exec("status"), ElementsAre("map dm_quorvel", "0 of 8 players"));
+}
+class StatusHoldsTest : public GrabServerTest
+{
+protected:
+    // The status row of client `slot`.
+    std::string Row(int slot)
+    {
+        for (const std::string &line : Exec("status"))
+            if (line.compare(0, 5, sim::Format("%4d ", slot)) == 0)
+                return line;
+        return "";
+    }
+};
+
+TEST_F(StatusHoldsTest, StatusShowsWhatEachPlayerHolds)
+{
+    EXPECT_EQ("   1 alice            STEAM_0:1:1234          2  -", Row(1));
+    Exec("pos alice -72 0 0 12 0");
+    const std::vector<std::string> grabbed = Exec("as alice +grab");
+    ASSERT_EQ(1u, grabbed.size());
+    const std::string barrel = grabbed[0].substr(grabbed[0].rfind(' ') + 1);
+    EXPECT_EQ("   1 alice            STEAM_0:1:1234          2  prop_physics " + barrel +
+                  " models/props_c17/oildrum001.mdl",
+              Row(1));
+    Exec("as alice -grab");
+    EXPECT_EQ("   1 alice            STEAM_0:1:1234          2  -", Row(1));
+
+    // Her letter b lets her take bob, who stands before her.
+    Exec("pos alice 0 0 0 0 0");
+    Exec("pos bob 200 0 0");
+    Exec("as alice +grab");
+    EXPECT_EQ("   1 alice            STEAM_0:1:1234          2  player bob", Row(1));
+    EXPECT_EQ("   2 bob              STEAM_0:0:42            3  -", Row(2));
+    // What a player holds leaves with him.
+    Exec("disconnect alice");
+    Exec("connect alice STEAM_0:1:1234");
+    EXPECT_EQ("   1 alice            STEAM_0:1:1234          2  -", Row(1));
 }
 } // namespace

@@ -1,5 +1,7 @@
 // The picture of a run, recorded from a server with the real plug-in binary loaded and drawn
 // as SVG: what it shows of the walls, the players, the held entities' paths and the hints.
+#include <string.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "grab_server.h"
 #include "program/run_picture.h"
 #include "sim_fixture.h"
 
@@ -14,20 +17,22 @@ using ::testing::HasSubstr;
 
 namespace
 {
-class PictureTest : public SimServerTest
+// Records the run of the fixture's server from its start.
+template <class Fixture>
+class Recorded : public Fixture
 {
 protected:
     void SetUp() override
     {
-        SimServerTest::SetUp();
-        picture_.reset(new sim::RunPicture(server()));
-        server().SetRunObserver(picture_.get());
+        Fixture::SetUp();
+        picture_.reset(new sim::RunPicture(this->server()));
+        this->server().SetRunObserver(picture_.get());
     }
 
     void TearDown() override
     {
-        server().SetRunObserver(nullptr);
-        SimServerTest::TearDown();
+        this->server().SetRunObserver(nullptr);
+        Fixture::TearDown();
     }
 
     std::string Svg() const
@@ -39,6 +44,9 @@ protected:
 
     std::unique_ptr<sim::RunPicture> picture_;
 };
+
+using PictureTest = Recorded<SimServerTest>;
+using GrabPictureTest = Recorded<GrabServerTest>;
 
 TEST_F(PictureTest, DrawsTheWallsAndWhereEachPlayerStoodAndLooked)
 {
@@ -70,6 +78,76 @@ TEST_F(PictureTest, DrawsTheWallsAndWhereEachPlayerStoodAndLooked)
     EXPECT_THAT(svg, HasSubstr("100.0,-200.0 -300.0,0.0\"/>")) << "her track";
     EXPECT_THAT(svg, HasSubstr("<text class=\"name\" x=\"520.0\" y=\"536.0\">bob</text>"));
     EXPECT_THAT(svg, HasSubstr("<g class=\"paths\">\n</g>")) << "nothing was held";
+}
+
+// alice grabs the built-in map's barrel (at 128 0) from 200 units, turns to look along +y,
+// which brings it round in front of her, and throws it into the +y wall; then she grabs the
+// crate (at 128 96) and lets it go.
+TEST_F(GrabPictureTest, DrawsThePathsOfHeldEntitiesWithTheirMarksAndTheHints)
+{
+    Exec("pos alice -72 0 0 12 0");
+    Exec("as alice +grab");
+    Exec("pos alice -72 0 0 0 90");
+    Exec("run 1");
+    Exec("as alice grab_shoot");
+    Exec("run 2");
+    Exec("pos alice -72 96 0 12 0");
+    Exec("as alice +grab");
+    Exec("run 0.5");
+    Exec("as alice -grab");
+    Exec("run 1");
+
+    ASSERT_EQ(4u, picture_->Hints().size());
+    const std::vector<sim::RunPicture::Hint> &hints = picture_->Hints();
+    ASSERT_EQ(0u, hints[0].text.find("You grabbed onto prop id "));
+    const std::string barrel = hints[0].text.substr(strlen("You grabbed onto prop id "));
+    EXPECT_EQ("You have released your grabbed item", hints[1].text);
+    EXPECT_EQ(0u, hints[2].text.find("You grabbed onto prop id "));
+    EXPECT_EQ("You have released your grabbed item", hints[3].text);
+    for (const sim::RunPicture::Hint &hint : hints)
+        EXPECT_EQ("alice", hint.player);
+    EXPECT_EQ(Vector(-72, 0, 0), hints[0].at) << "shown where she stood";
+    EXPECT_FLOAT_EQ(0.495f, hints[0].time);
+
+    ASSERT_EQ(2u, picture_->Paths().size());
+    const sim::RunPicture::EntityPath &thrown = picture_->Paths()[0];
+    EXPECT_EQ("prop_physics " + barrel, thrown.label);
+    ASSERT_EQ(2u, thrown.marks.size());
+    EXPECT_EQ(sim::RunPicture::Mark::kGrabbed, thrown.marks[0].kind);
+    EXPECT_EQ(128.0f, thrown.marks[0].at.x);
+    EXPECT_EQ(0.0f, thrown.marks[0].at.y);
+    EXPECT_EQ(sim::RunPicture::Mark::kThrown, thrown.marks[1].kind) << "released by the plug-in in a frame";
+    EXPECT_EQ("alice", thrown.marks[1].by);
+    EXPECT_GT(thrown.marks[1].at.y, 150.0f) << "thrown from in front of her";
+    EXPECT_EQ(Vector(128, 0, 0), thrown.points.front());
+    EXPECT_GT(thrown.points.back().y, 950.0f) << "it ends at the +y wall";
+
+    const sim::RunPicture::EntityPath &dropped = picture_->Paths()[1];
+    ASSERT_EQ(2u, dropped.marks.size());
+    EXPECT_EQ("prop_physics " + hints[2].text.substr(strlen("You grabbed onto prop id ")), dropped.label);
+    EXPECT_EQ(sim::RunPicture::Mark::kReleased, dropped.marks[1].kind) << "released by her console line";
+
+    const std::string svg = Svg();
+    EXPECT_THAT(svg, HasSubstr("<g class=\"path\" data-entity=\"" + barrel + "\">\n"
+                               "<polyline class=\"path-line\" fill=\"none\" stroke=\"#7030a0\" stroke-width=\"4\" "
+                               "points=\"128.0,0.0 "));
+    EXPECT_THAT(svg, HasSubstr(">prop_physics " + barrel + "</text>"));
+    EXPECT_THAT(svg, HasSubstr("<circle class=\"mark grabbed\" cx=\"128.0\" cy=\"0.0\""));
+    EXPECT_THAT(svg, HasSubstr("<title>thrown by alice at "));
+    EXPECT_THAT(svg, HasSubstr("<circle class=\"mark released\""));
+    EXPECT_THAT(svg, HasSubstr(">0.49 s alice: You grabbed onto prop id " + barrel + "</tspan>"));
+}
+
+// A hint in two lines is drawn as two: bob is refused the barrel alice handled last.
+TEST_F(GrabPictureTest, DrawsEachLineOfAHint)
+{
+    Exec("pos alice -72 0 0 12 0");
+    Exec("as alice +grab");
+    Exec("as alice -grab");
+    Exec("pos bob -72 0 0 12 0");
+    Exec("as bob +grab");
+    EXPECT_THAT(Svg(), HasSubstr("<tspan x=\"-44.0\" dy=\"0\">0.49 s bob: You cannot grab this object.</tspan>"
+                                 "<tspan x=\"-44.0\" dy=\"1.1em\">Another player owns this entity.</tspan>"));
 }
 
 TEST_F(PictureTest, EscapesTextTheSvgWouldReadAsMarkup)

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "program/configuration_check.h"
 #include "program/console_input.h"
+#include "program/plugin_configuration.h"
 #include "program/run_picture.h"
 #include "simulator.h"
 
@@ -173,6 +174,11 @@ int main(int argc, char **argv)
         fprintf(stderr, "quorvel-sim: the server could not start\n");
         return 1;
     }
+    // The game's description names the model list's block, which a read needs.
+    const std::string description = server.engine().GameDll()->GetGameDescription();
+    server.SetLettersOf([&server, description](const char *networkId) {
+        return sim::ConfiguredLetters(server.engine().GameDir(), description.c_str(), networkId);
+    });
     sim::RunPicture picture(server);
     if (!arguments.picture.empty())
         server.SetRunObserver(&picture);

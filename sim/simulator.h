@@ -76,6 +76,9 @@ public:
     void SetOutputListener(std::function<void(const std::string &)> listener);
     // Null: none. The observer must outlive the run.
     void SetRunObserver(RunObserver *observer) { observer_ = observer; }
+    // The access letters the configuration gives a network ID, for `status`'s letters column
+    // (which is left out while there is none).
+    void SetLettersOf(std::function<std::string(const char *networkId)> lettersOf) { lettersOf_ = std::move(lettersOf); }
     // False once `quit` ran (or before Start).
     bool Running() const { return running_; }
 
@@ -116,6 +119,7 @@ private:
     Host host_;
     GrabReports grabs_;
     RunObserver *observer_ = nullptr;
+    std::function<std::string(const char *networkId)> lettersOf_;
     bool running_ = false;
 };
 } // namespace sim

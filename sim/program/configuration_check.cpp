@@ -5,46 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "common/paths.h"
 #include "common/text.h"
 #include "config/access_letters.h"
 #include "config/configuration_layout.h"
 #include "config/model_list.h"
 #include "config/network_id.h"
-#include "config/options.h"
 #include "config/user_table.h"
 #include "core/command_table.h"
-#include "sim_engine/game_file_system.h"
-#include "tier0/dbg.h"
+#include "program/plugin_configuration.h"
 #include "tier1/KeyValues.h"
 
 namespace sim
 {
 namespace
 {
-// What the reader reports while it reads; its reports name the file and the line.
-std::vector<std::string> readerReports;
-
-void KeepReport(const char *text)
-{
-    std::string report = text;
-    while (!report.empty() && report.back() == '\n')
-        report.pop_back();
-    const std::string prefix = "KeyValues: ";
-    if (report.compare(0, prefix.size(), prefix) == 0)
-        report.erase(0, prefix.size());
-    readerReports.push_back(report);
-}
-
-std::string Letters(int flags)
-{
-    std::string letters;
-    for (int bit = 0; bit < 26; ++bit)
-        if (flags & (1 << bit))
-            letters += static_cast<char>('a' + bit);
-    return letters.empty() ? "none" : letters;
-}
-
 // What the entry's letters let it grab, beside its commands.
 std::string Grabs(int flags)
 {
@@ -165,14 +139,14 @@ void Checker::CheckUsers(KeyValues *file)
             firstAsterisk = line;
             Note(line, Format("\"%s\" holds an asterisk: it serves every player without an entry of his own, "
                               "anyone who joins, with the letters %s",
-                              entry.networkId, Letters(entry.accessFlags).c_str()));
+                              entry.networkId, LetterText(entry.accessFlags).c_str()));
         }
         else if (asterisk)
             Note(line, Format("\"%s\" never applies: the asterisk entry on line %d serves everyone first",
                               entry.networkId, firstAsterisk));
         const int untested = entry.accessFlags & ~kTestedLetters;
         if (untested)
-            Note(line, Format("letters no command tests: %s", Letters(untested).c_str()));
+            Note(line, Format("letters no command tests: %s", LetterText(untested).c_str()));
     }
 }
 
@@ -193,44 +167,29 @@ void Checker::PrintTable(KeyValues *file)
     KeyValues *user = FindUserList(file) ? FindUserList(file)->GetFirstSubKey() : nullptr;
     for (int i = 0; i < usercount && user; ++i, user = user->GetNextKey())
         out_ << Format("  line %d \"%s\" letters %s, %s: %s\n", user->GetLine(), users[i].networkId,
-                       Letters(users[i].accessFlags).c_str(), Grabs(users[i].accessFlags).c_str(),
+                       LetterText(users[i].accessFlags).c_str(), Grabs(users[i].accessFlags).c_str(),
                        Commands(users[i].accessFlags).c_str());
 }
 } // namespace
 
 int CheckConfiguration(const std::string &path, const char *gameDescription, std::ostream &out)
 {
-    const std::string full = FullPath(path);
-    if (full.empty() || !FileExists(full))
+    std::vector<std::string> reports;
+    KeyValues *file = ReadPluginConfiguration(path, gameDescription, reports);
+    if (!file)
     {
         out << "quorvel-sim: cannot read " << path << "\n";
         return 1;
     }
-    GameFileSystem fileSystem;
-    KeyValues *file = new KeyValues("quorvel_config.txt");
-    readerReports.clear();
-    SetConsoleOutput(KeepReport);
-    const bool read = file && file->LoadFromFile(&fileSystem, full.c_str(), nullptr);
-    SetConsoleOutput(nullptr);
-    if (!read)
-    {
-        out << "quorvel-sim: cannot read " << path << "\n";
-        if (file)
-            file->deleteThis();
-        return 1;
-    }
-
+    for (const std::string &report : reports)
+        out << report << "\n";
     Checker checker(path, gameDescription, out);
-    // The reader names the file by the full path it was given; the operator knows it by his.
-    for (const std::string &report : readerReports)
-        out << (report.compare(0, full.size(), full) == 0 ? path + report.substr(full.size()) : report) << "\n";
-    FillConfiguration(file, gameDescription, 0);
     checker.CheckModels(file);
     checker.CheckUsers(file);
     checker.CheckOptions(file);
     checker.PrintTable(file);
     file->deleteThis();
-    const int faults = checker.Faults() + static_cast<int>(readerReports.size());
+    const int faults = checker.Faults() + static_cast<int>(reports.size());
     out << Format("%d fault%s\n", faults, faults == 1 ? "" : "s");
     return faults ? 1 : 0;
 }

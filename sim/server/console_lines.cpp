@@ -318,13 +318,19 @@ bool Server::Status(const CommandArgs &)
         IPlayerInfo *info = edict && !edict->IsFree() && players ? players->GetPlayerInfo(edict) : nullptr;
         if (!info || !info->IsConnected())
             continue;
-        rows.push_back(Format("%4d %-16s %-20s %4d  %s", clientIndex, info->GetName(), info->GetNetworkIDString(),
-                              info->GetTeamIndex(), HeldBy(clientIndex).c_str()));
+        std::string row = Format("%4d %-16s %-20s %4d  ", clientIndex, info->GetName(), info->GetNetworkIDString(),
+                                 info->GetTeamIndex());
+        if (lettersOf_)
+            row += Format("%-8s ", lettersOf_(info->GetNetworkIDString()).c_str());
+        rows.push_back(row + HeldBy(clientIndex));
     }
     output_.Print(Format("%d of %d players", static_cast<int>(rows.size()), maxClients).c_str());
     if (rows.empty())
         return true;
-    output_.Print(Format("%4s %-16s %-20s %4s  %s", "slot", "name", "network ID", "team", "holds").c_str());
+    std::string heading = Format("%4s %-16s %-20s %4s  ", "slot", "name", "network ID", "team");
+    if (lettersOf_)
+        heading += Format("%-8s ", "letters");
+    output_.Print((heading + "holds").c_str());
     for (const std::string &row : rows)
         output_.Print(row.c_str());
     return true;

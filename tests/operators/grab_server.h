@@ -27,5 +27,7 @@ protected:
         Exec("run 0.5"); // the map's props settle on the floor
     }
 
-    TestGameDir game_{"grab_server"};
+    // One per test: test programs run side by side, and each empties its directory.
+    TestGameDir game_{std::string("grab_") + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
+                      "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };

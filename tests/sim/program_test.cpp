@@ -8,6 +8,7 @@
 
 #include "common/binary_names.h"
 #include "common/paths.h"
+#include "simulator.h"
 #include "test_game_dir.h"
 
 #if !defined(_WIN32)
@@ -94,6 +95,23 @@ TEST(Program, TakesTheDedicatedServersFlags)
     const ProgramRun unknownMap = RunProgram("+map dm_nowhere " + script);
     EXPECT_EQ(1, unknownMap.exitCode);
     EXPECT_THAT(unknownMap.output, HasSubstr("dm_nowhere"));
+}
+
+// The letters come from the game directory's configuration file as it stands.
+TEST(Program, StatusShowsEachPlayersLetters)
+{
+    TestGameDir game("status_letters");
+    game.Copy(sim::DefaultPluginPath(), sim::kPluginFile);
+    game.Copy(sim::JoinPath(sim::DefaultGameDir(), "addons/metamod/quorvel.vdf"), "addons/metamod/quorvel.vdf");
+    game.Write("addons/quorvel/quorvel_config.txt",
+               "\"Q\" { \"Configuration\" { \"Users\" { \"[U:1:2469]\" \"fc\" \"STEAM_0:0:9\" \"\" } } }\n");
+    game.Write("status.txt", "connect alice STEAM_1:1:1234\nconnect bob STEAM_0:0:9\nconnect carol STEAM_0:0:8\nstatus\n");
+    const ProgramRun run = RunProgram("-game " + Quoted(game.Path()) + " " + Quoted(sim::JoinPath(game.Path(), "status.txt")));
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("slot name             network ID           team  letters  holds\n"));
+    EXPECT_THAT(run.output, HasSubstr("   1 alice            STEAM_1:1:1234          2  cf       -\n"));
+    EXPECT_THAT(run.output, HasSubstr("   2 bob              STEAM_0:0:9             3  none     -\n"));
+    EXPECT_THAT(run.output, HasSubstr("   3 carol            STEAM_0:0:8             2  -        -\n"));
 }
 
 TEST(Program, ChecksAConfigurationFileAndExitsWith1OnFaults)

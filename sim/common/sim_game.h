@@ -45,6 +45,8 @@ struct SimEntityInfo
     char calls[kSimRecordedCalls][kSimCallLength];
     int callCount;
     bool removalPending; // removed, to be freed at the end of the frame
+    bool hasEdict;
+    int npcState; // scripted creatures
 };
 
 class ISimGame
@@ -62,6 +64,9 @@ public:
     virtual const char *LevelEntities() = 0;
     // False when the edict carries no entity.
     virtual bool DescribeEntity(edict_t *edict, SimEntityInfo *info) = 0;
+    // The same for an entity given by its address, with an edict or without one; false when
+    // the game holds no such entity.
+    virtual bool DescribeEntityAt(const void *entity, SimEntityInfo *info) = 0;
 
 protected:
     ~ISimGame() {}

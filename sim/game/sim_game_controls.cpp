@@ -1,6 +1,7 @@
 // The simulated server's direct controls and its look at entities (ISimGame).
 #include "engine_interfaces.h"
 #include "entities/entity_list.h"
+#include "entities/generic_monster.h"
 #include "entities/physics_object.h"
 #include "entities/physics_prop.h"
 #include "entities/player.h"
@@ -63,9 +64,15 @@ public:
 
     bool DescribeEntity(edict_t *edict, SimEntityInfo *info) override
     {
-        CBaseEntity *entity = EntityOfEdict(edict);
-        if (!entity || !info)
+        return DescribeEntityAt(EntityOfEdict(edict), info);
+    }
+
+    bool DescribeEntityAt(const void *address, SimEntityInfo *info) override
+    {
+        if (!IsLiveEntity(address) || !info)
             return false;
+        // Live, so the address is the game's own entity.
+        CBaseEntity *entity = static_cast<CBaseEntity *>(const_cast<void *>(address));
         *info = SimEntityInfo();
         V_strncpy(info->className, entity->m_entityClass ? entity->m_entityClass : "", sizeof(info->className));
         V_strncpy(info->modelName, entity->m_ModelName ? entity->m_ModelName : "", sizeof(info->modelName));
@@ -85,6 +92,9 @@ public:
         for (int i = 0; i < info->callCount; ++i)
             V_strncpy(info->calls[i], entity->m_calls.Entry(i), sizeof(info->calls[i]));
         info->removalPending = entity->m_removalPending;
+        info->hasEdict = entity->m_network.m_edict != nullptr;
+        if (const GenericMonster *monster = ToGenericMonster(entity))
+            info->npcState = monster->m_NPCState;
         if (const CPhysicsObject *object = entity->m_pPhysicsObject)
             DescribePhysics(object, info);
         if (const CBasePlayer *player = ToBasePlayer(entity))

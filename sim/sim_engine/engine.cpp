@@ -111,6 +111,7 @@ void Engine::KeepRecords(bool keep)
 {
     messages_.KeepRecords(keep);
     events_.KeepRecords(keep);
+    keepRecords_ = keep;
 }
 
 bool Engine::LoadGameLibrary(const std::string &relativePath)

@@ -87,7 +87,16 @@ public:
     CreateInterfaceFn EngineFactory();
     CreateInterfaceFn ServerFactory() { return serverFactory_; }
     const std::vector<SentMessage> &SentMessages() const { return messages_.Sent(); }
-    // False: SentMessages() and EventManager().Fired() stay empty (a long-running program).
+    // The texts ClientPrintf put in clients' consoles, exactly as given (line breaks included),
+    // in order.
+    struct ClientPrint
+    {
+        int clientIndex;
+        std::string text;
+    };
+    const std::vector<ClientPrint> &ClientPrints() const { return clientPrints_; }
+    // False: SentMessages(), ClientPrints() and EventManager().Fired() stay empty (a
+    // long-running program).
     void KeepRecords(bool keep);
     // The running level's model precache, paths in precache order.
     const std::vector<std::string> &PrecachedModels() const { return precached_; }
@@ -132,6 +141,9 @@ private:
     IServerGameEnts *gameEnts_ = nullptr;
     ISimGame *game_ = nullptr;
     bool initialised_ = false; // DLLInit succeeded
+
+    bool keepRecords_ = true;
+    std::vector<ClientPrint> clientPrints_;
 
     bool mapRunning_ = false;
     bool levelLoading_ = false; // inside the game's LevelInit

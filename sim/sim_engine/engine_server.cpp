@@ -66,9 +66,13 @@ int EngineServer::GetPlayerUserId(const edict_t *edict)
 
 void EngineServer::ClientPrintf(edict_t *edict, const char *msg)
 {
-    const Client *client = engine_.clients_.At(engine_.ClientIndexOfEdict(edict));
-    if (client && msg)
-        engine_.output_.ToClient("console", client->name, msg);
+    const int clientIndex = engine_.ClientIndexOfEdict(edict);
+    const Client *client = engine_.clients_.At(clientIndex);
+    if (!client || !msg)
+        return;
+    engine_.output_.ToClient("console", client->name, msg);
+    if (engine_.keepRecords_)
+        engine_.clientPrints_.push_back({clientIndex, msg});
 }
 
 const char *EngineServer::Cmd_Argv(int argc)

@@ -48,6 +48,7 @@ public:
     void SetRoundStartAtFirstFrame(bool) override {}
     const char *LevelEntities() override { return ""; }
     bool DescribeEntity(edict_t *, SimEntityInfo *) override { return false; }
+    bool DescribeEntityAt(const void *, SimEntityInfo *) override { return false; }
 };
 
 FakeGame g_game;

@@ -5,6 +5,7 @@
 #include "engine_interfaces.h"
 #include "entities/base_entity.h"
 #include "entities/entity_list.h"
+#include "entities/generic_monster.h"
 #include "entities/physics_prop.h"
 #include "entities/player.h"
 #include "entities/vehicle.h"
@@ -24,6 +25,7 @@ struct EntityClass
 {
     const char *name;
     CBaseEntity *(*create)();
+    bool serverOnly; // takes no edict
 };
 
 const EntityClass kClasses[] = {
@@ -33,12 +35,15 @@ const EntityClass kClasses[] = {
     {"prop_physics_override", Create<PhysicsProp>},
     {"prop_physics_multiplayer", Create<PhysicsProp>},
     {"prop_vehicle_driveable", Create<CPropVehicleDriveable>},
+    {"monster_generic", Create<GenericMonster>},
     {"weapon_physcannon", Create<CBaseCombatWeapon>},
     {"weapon_crowbar", Create<CBaseCombatWeapon>},
     {"weapon_pistol", Create<CBaseCombatWeapon>},
     // Points in the map: only where they are matters.
     {"info_player_deathmatch", Create<CBaseEntity>},
     {"info_target", Create<CBaseEntity>},
+    // Logic that the map's other entities trigger; the engine needs to know nothing of it.
+    {"logic_relay", Create<CBaseEntity>, true},
 };
 
 const EntityClass *FindClass(const char *name)
@@ -52,8 +57,8 @@ const EntityClass *FindClass(const char *name)
 }
 
 // Entities removed during the frame, in the order they were removed. Each entity is listed
-// once, and each holds an edict until it is freed, so the list never outgrows the edicts.
-CBaseEntity *g_removed[MAX_EDICTS];
+// once and lives until it is freed, so the list never outgrows the live entities.
+CBaseEntity *g_removed[MAX_EDICTS + kMaxServerOnlyEntities];
 int g_removedCount;
 
 void Unlist(CBaseEntity *entity)
@@ -74,7 +79,23 @@ void FreeEntity(CBaseEntity *entity)
 {
     if (edict_t *edict = DetachEntity(entity))
         g_engine->RemoveEdict(edict);
+    else
+        ForgetServerOnlyEntity(entity);
     DeleteThroughTable(entity);
+}
+
+// A class that takes no edict, whatever edict the caller asked for.
+CBaseEntity *CreateServerOnly(const char *className)
+{
+    const EntityClass *entry = FindClass(className);
+    CBaseEntity *entity = entry->create();
+    if (!AddServerOnlyEntity(entity))
+    {
+        DeleteThroughTable(entity);
+        return nullptr;
+    }
+    entity->m_entityClass = PoolString(className);
+    return entity;
 }
 } // namespace
 
@@ -94,15 +115,21 @@ CBaseEntity *CreateEntityOnEdict(const char *className, edict_t *edict)
 
 CBaseEntity *CreateEntityOnFreeEdict(const char *className)
 {
-    if (!FindClass(className) || !g_engine)
+    const EntityClass *entry = FindClass(className);
+    if (!entry || !g_engine)
         return nullptr;
+    if (entry->serverOnly)
+        return CreateServerOnly(className);
     return CreateEntityOnEdict(className, g_engine->CreateEdict(-1));
 }
 
 CBaseEntity *CreateEntityOnEdictIndex(const char *className, int edictIndex)
 {
-    if (!FindClass(className) || !g_engine)
+    const EntityClass *entry = FindClass(className);
+    if (!entry || !g_engine)
         return nullptr;
+    if (entry->serverOnly)
+        return CreateServerOnly(className);
     return CreateEntityOnEdict(className, g_engine->CreateEdict(edictIndex));
 }
 
@@ -113,10 +140,7 @@ void RemoveNetworkedEntity(IServerNetworkable *network)
         return;
     entity->m_removalPending = true;
     entity->UpdateOnRemove();
-    if (g_removedCount < MAX_EDICTS)
-        g_removed[g_removedCount++] = entity;
-    else
-        RemoveEntityNow(entity);
+    g_removed[g_removedCount++] = entity;
 }
 
 void RemoveEntityNow(CBaseEntity *entity)
@@ -144,6 +168,8 @@ void RemoveAllEntities()
     for (int i = 0; i < MAX_EDICTS; ++i)
         if (CBaseEntity *entity = EntityAt(i))
             RemoveEntityNow(entity);
+    while (CBaseEntity *entity = ServerOnlyEntityAt(0))
+        RemoveEntityNow(entity);
     // Characters removed above had their weapons removed the game's way.
     FreeRemovedEntities();
 }

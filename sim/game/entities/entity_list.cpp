@@ -8,7 +8,47 @@ CBaseEntity *g_entities[MAX_EDICTS];
 // Per edict index, bumped each time an entity leaves it, so that the next entity there gets a
 // handle of its own even on an edict that never became free (a client's).
 int g_serials[MAX_EDICTS];
+CBaseEntity *g_serverOnly[kMaxServerOnlyEntities];
+int g_serverOnlyCount;
 } // namespace
+
+bool AddServerOnlyEntity(CBaseEntity *entity)
+{
+    if (g_serverOnlyCount == kMaxServerOnlyEntities)
+        return false;
+    g_serverOnly[g_serverOnlyCount++] = entity;
+    return true;
+}
+
+void ForgetServerOnlyEntity(CBaseEntity *entity)
+{
+    for (int i = 0; i < g_serverOnlyCount; ++i)
+    {
+        if (g_serverOnly[i] == entity)
+        {
+            g_serverOnly[i] = g_serverOnly[--g_serverOnlyCount];
+            return;
+        }
+    }
+}
+
+CBaseEntity *ServerOnlyEntityAt(int position)
+{
+    return position >= 0 && position < g_serverOnlyCount ? g_serverOnly[position] : nullptr;
+}
+
+bool IsLiveEntity(const void *address)
+{
+    if (!address)
+        return false;
+    for (const CBaseEntity *entity : g_entities)
+        if (entity == address)
+            return true;
+    for (int i = 0; i < g_serverOnlyCount; ++i)
+        if (g_serverOnly[i] == address)
+            return true;
+    return false;
+}
 
 CBaseEntity *EntityAt(int index)
 {

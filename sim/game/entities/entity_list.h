@@ -12,6 +12,16 @@ CBaseEntity *EntityOfEdict(const edict_t *edict);
 // is no entity here: a handle field of 0 means "none".
 CBaseEntity *EntityFromHandle(const CBaseHandle &handle);
 
+// Entities that live on the server only, without an edict: the engine never hears of them.
+// At most kMaxServerOnlyEntities at a time; Add is false when that many live already.
+const int kMaxServerOnlyEntities = 256;
+bool AddServerOnlyEntity(CBaseEntity *entity);
+void ForgetServerOnlyEntity(CBaseEntity *entity);
+// Null past the last one.
+CBaseEntity *ServerOnlyEntityAt(int position);
+// Whether the address is one of the game's live entities, with an edict or without.
+bool IsLiveEntity(const void *address);
+
 // Gives the entity the edict: the edict's networkable and server-unknown parts, the entity's
 // edict pointer and its reference handle (edict index and that index's serial number, which
 // changes whenever an entity leaves the edict).

@@ -5,6 +5,13 @@ enum Collision_Group_t : int
 {
     COLLISION_GROUP_NONE = 0,
     COLLISION_GROUP_DEBRIS = 1, // collides with the world only
+    COLLISION_GROUP_VEHICLE = 7,
+};
+
+// How a vehicle drives.
+enum VehicleType_t : unsigned int
+{
+    VEHICLE_TYPE_CAR_WHEELS = 1,
 };
 
 enum MoveType_t : int

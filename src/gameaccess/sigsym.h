@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include "gameaccess/entity_classes.h"
+#include "mathlib/vector.h"
 
 // The game's own free functions; null until found, and for good when not found.
 typedef CBaseEntity *(*CreateEntityByNameFn)(const char *className, int forceEdictIndex);
@@ -24,6 +25,20 @@ public:
     void Init();
     // Resolves both functions in table order, storing each address or null.
     void SigSym();
+
+    // The prop factory (spawn/prop_factory.cpp): entities made and removed through the game's
+    // functions, so without them nothing is created or removed.
+    CBaseEntity *CreateEntityByName(const char *className, int forceEdictIndex); // -1: any free edict
+    void Remove(CBaseEntity *entity);
+    // A movable physics prop of the class: model, position, physics properties and render
+    // keys set, never spawned or activated. Null angles or velocity leave the entity's own.
+    CBaseEntity *SpawnPhysicsProp(const char *model, Vector *origin, QAngle *angles, Vector *velocity, bool debris,
+                                  const char *className);
+#if QUORVEL_LINUX_ONLY
+    // Offered by the Linux deliverable only (spawn/linux_only_prop_factory.cpp): a
+    // "monster_generic" with the model, solid by its physics, in its scripted state.
+    CBaseEntity *SpawnMonster(const char *model, Vector *origin);
+#endif
 
 #if defined(_WIN32)
     // The lowest address in the module's image where the pattern (length from the mask, "?"

@@ -1,0 +1,96 @@
+#include "spawn_fixture.h"
+
+std::string SpawnConfiguration(const std::string &models, const std::string &options)
+{
+    return "\"Quorvel\"\n{\n"
+           "\t\"Deathmatch\"\n\t{\n\t\t\"models\"\n\t\t{\n" +
+           models +
+           "\t\t}\n\t}\n"
+           "\t\"Configuration\"\n\t{\n"
+           "\t\t\"Users\"\n\t\t{\n"
+           "\t\t\t\"STEAM_0:1:1\" \"a\"\n"
+           "\t\t\t\"STEAM_0:1:2\" \"f\"\n"
+           "\t\t\t\"STEAM_0:1:3\" \"b\"\n"
+           "\t\t}\n"
+           "\t\t\"Options\"\n\t\t{\n" +
+           options + "\t\t}\n\t}\n}\n";
+}
+
+sim::Options SpawnTest::MakeOptions()
+{
+    sim::Options options = SimServerTest::MakeOptions();
+    options.gameDir = game_.Path();
+    return options;
+}
+
+void SpawnTest::SetUp()
+{
+    game_.Write("addons/quorvel/quorvel_config.txt", SpawnConfiguration(kSpawnModels, "\"MaxEntityCount\" \"100\"\n"));
+    SimServerTest::SetUp();
+    Exec("connect alice STEAM_0:1:1");
+    Exec("connect frank STEAM_0:1:2");
+    Exec("connect bea STEAM_0:1:3");
+    seenPrints_ = server().engine().ClientPrints().size();
+}
+
+void SpawnTest::Configure(const std::string &models, const std::string &options)
+{
+    game_.Write("addons/quorvel/quorvel_config.txt", SpawnConfiguration(models, options));
+    Exec("map dm_quorvel");
+    seenPrints_ = server().engine().ClientPrints().size();
+}
+
+int SpawnTest::Player(const std::string &name)
+{
+    return server().engine().ClientIndex(name);
+}
+
+SimEntityInfo SpawnTest::Describe(int index)
+{
+    SimEntityInfo info;
+    EXPECT_TRUE(server().engine().Game()->DescribeEntity(server().engine().Edict(index), &info)) << "edict " << index;
+    return info;
+}
+
+std::vector<std::string> SpawnTest::Command(const std::string &player, const std::string &command)
+{
+    Exec("as " + player + " " + command);
+    const int client = Player(player);
+    std::vector<std::string> texts;
+    const auto &prints = server().engine().ClientPrints();
+    for (; seenPrints_ < prints.size(); ++seenPrints_)
+        if (prints[seenPrints_].clientIndex == client)
+            texts.push_back(prints[seenPrints_].text);
+    return texts;
+}
+
+std::set<int> SpawnTest::Entities()
+{
+    std::set<int> indices;
+    for (int index = 0; index < MAX_EDICTS; ++index)
+    {
+        edict_t *edict = server().engine().Edict(index);
+        if (!edict->IsFree() && edict->GetUnknown())
+            indices.insert(index);
+    }
+    return indices;
+}
+
+std::vector<int> SpawnTest::NewEntities(const std::set<int> &before)
+{
+    std::vector<int> added;
+    for (int index : Entities())
+        if (!before.count(index))
+            added.push_back(index);
+    return added;
+}
+
+std::vector<std::string> SpawnTest::Calls(int index)
+{
+    const SimEntityInfo info = Describe(index);
+    std::vector<std::string> calls;
+    for (int i = 0; i < info.callCount; ++i)
+        if (std::string(info.calls[i]) != "GetDataDescMap")
+            calls.push_back(info.calls[i]);
+    return calls;
+}

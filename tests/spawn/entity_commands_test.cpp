@@ -1,0 +1,207 @@
+// grab_delete, grab_deleteall and grab_teleport as the players and the game see them: hints
+// and console replies, what is left in the map a frame later, where the issuer stands.
+#include "spawn_fixture.h"
+
+#include <math.h>
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+const char kOutOfRange[] = "Error: Specified model index is out of range.\n";
+const char kCrate[] = "models/props_junk/wood_crate001a.mdl"; // entry 1 of the list
+
+// Alice holds the physics props and players she aims at (letter a); bea can be held.
+class EntityCommandsTest : public SpawnTest
+{
+protected:
+    void SetUp() override
+    {
+        game_.Write("maps/deleteall.ent", kDeleteAllMap);
+        SpawnTest::SetUp();
+        Exec("map deleteall");
+    }
+
+    // The hint texts the line produced for the player, in order.
+    std::vector<std::string> Hints(const std::string &player, const std::string &line)
+    {
+        std::vector<std::string> hints;
+        const std::string prefix = "[hint -> " + player + "] ";
+        for (const std::string &output : Exec(line))
+            if (output.compare(0, prefix.size(), prefix) == 0)
+                hints.push_back(output.substr(prefix.size()));
+        return hints;
+    }
+
+    // Alice in an empty corner facing +x, a prop of entry 0 spawned in front of her, and held.
+    int HoldASpawnedProp()
+    {
+        Exec("pos alice -800 800 0 0 0");
+        const std::set<int> before = Entities();
+        Command("alice", "grab_spawn 0");
+        const std::vector<int> added = NewEntities(before);
+        EXPECT_EQ(1u, added.size());
+        const int prop = added.empty() ? -1 : added[0];
+        EXPECT_EQ(std::vector<std::string>{"You grabbed onto prop id " + std::to_string(prop)}, Hints("alice", "as alice +grab"));
+        return prop;
+    }
+
+    // The entities' classes and models that are in the map now, one text each; players and
+    // their weapons aside.
+    std::multiset<std::string> ClassesAndModels()
+    {
+        std::multiset<std::string> found;
+        for (int index : Entities())
+        {
+            const SimEntityInfo info = Describe(index);
+            const std::string className = info.className;
+            if (className != "player" && className.compare(0, 7, "weapon_") != 0)
+                found.insert(className + " " + info.modelName);
+        }
+        return found;
+    }
+
+    static const char kDeleteAllMap[];
+};
+
+const char EntityCommandsTest::kDeleteAllMap[] = R"({
+"classname" "worldspawn"
+}
+{
+"classname" "info_player_deathmatch"
+"origin" "-512 0 8"
+}
+{
+"classname" "prop_physics"
+"model" "models/props_junk/wood_crate001a.mdl"
+"origin" "0 0 0"
+}
+{
+"classname" "prop_physics_override"
+"model" "MODELS/Props_Junk/Wood_Crate001a.mdl"
+"origin" "0 100 0"
+}
+{
+"classname" "PROP_PHYSICS_MULTIPLAYER"
+"model" "models/props_junk/wood_crate001a.mdl"
+"origin" "0 200 0"
+}
+{
+"classname" "prop_physics"
+"model" "models/props_junk/wood_crate002a.mdl"
+"origin" "0 300 0"
+}
+{
+"classname" "prop_vehicle_driveable"
+"model" "models/props_junk/wood_crate001a.mdl"
+"origin" "400 0 0"
+}
+{
+"classname" "info_target"
+"model" "models/props_junk/wood_crate001a.mdl"
+"origin" "400 400 0"
+}
+)";
+
+TEST_F(EntityCommandsTest, DeleteReleasesTheHeldPropThenRemovesIt)
+{
+    const int prop = HoldASpawnedProp();
+    EXPECT_EQ((std::vector<std::string>{"You have released your grabbed item", "Entity deleted"}),
+              Hints("alice", "as alice grab_delete"));
+    Exec("run 0.1");
+    EXPECT_TRUE(server().engine().Edict(prop)->IsFree()) << "removed at the end of the frame";
+    EXPECT_TRUE(Hints("alice", "as alice -grab").empty()) << "the record was idle already";
+}
+
+TEST_F(EntityCommandsTest, DeleteLeavesAHeldPlayerAndIdleRecordsAlone)
+{
+    EXPECT_TRUE(Hints("alice", "as alice grab_delete").empty()) << "holding nothing";
+
+    Exec("pos alice -800 800 0 0 0");
+    Exec("pos bea -650 800 0 0 180");
+    const std::vector<std::string> grabbed = Hints("alice", "as alice +grab");
+    ASSERT_EQ(std::vector<std::string>{"You grabbed onto player bea"}, grabbed);
+    EXPECT_TRUE(Hints("alice", "as alice grab_delete").empty());
+    Exec("run 0.1");
+    EXPECT_NE(-1, Player("bea"));
+    EXPECT_FALSE(server().engine().Edict(Player("bea"))->IsFree());
+    EXPECT_EQ(std::vector<std::string>{"You have released your grabbed item"}, Hints("alice", "as alice -grab"))
+        << "still held until now";
+}
+
+// The game library without UTIL_Remove: the grab is released and the deletion reported, but
+// the prop stays.
+class WithoutRemovalTest : public EntityCommandsTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        game_.Copy(GameLibraryVariant("without_remove"), GameLibraryInGameDir());
+        return EntityCommandsTest::MakeOptions();
+    }
+};
+
+TEST_F(WithoutRemovalTest, DeleteStillReleasesAndReports)
+{
+    const int prop = HoldASpawnedProp();
+    EXPECT_EQ((std::vector<std::string>{"You have released your grabbed item", "Entity deleted"}),
+              Hints("alice", "as alice grab_delete"));
+    Exec("run 0.1");
+    EXPECT_FALSE(server().engine().Edict(prop)->IsFree());
+    EXPECT_TRUE(Command("alice", "grab_deleteall 0").empty());
+    Exec("run 0.1");
+    EXPECT_FALSE(server().engine().Edict(prop)->IsFree()) << "nothing removes it";
+}
+
+TEST_F(EntityCommandsTest, DeleteAllRemovesThePhysicsPropsOfTheModelWhateverTheCase)
+{
+    // The entry's number and a part of its name select the same.
+    for (const char *selector : {"1", "crate"})
+    {
+        Exec("map deleteall"); // afresh
+        EXPECT_TRUE(Command("alice", std::string("grab_deleteall ") + selector).empty()) << selector;
+        Exec("run 0.1");
+        EXPECT_EQ((std::multiset<std::string>{
+                      "worldspawn ",
+                      "info_player_deathmatch ",
+                      "prop_physics models/props_junk/wood_crate002a.mdl",
+                      std::string("prop_vehicle_driveable ") + kCrate,
+                      std::string("info_target ") + kCrate,
+                  }),
+                  ClassesAndModels())
+            << selector;
+    }
+}
+
+TEST_F(EntityCommandsTest, DeleteAllWithABadSelectorRemovesNothing)
+{
+    const std::multiset<std::string> before = ClassesAndModels();
+    for (const char *command : {"grab_deleteall", "grab_deleteall 5", "grab_deleteall nosuch", "grab_deleteall -1"})
+    {
+        EXPECT_EQ(std::vector<std::string>{kOutOfRange}, Command("alice", command)) << command;
+        Exec("run 0.1");
+        EXPECT_EQ(before, ClassesAndModels()) << command;
+    }
+}
+
+TEST_F(EntityCommandsTest, TeleportGoesSixtyFourAboveWhereTheAimEnds)
+{
+    // Looking 45 degrees down from the eyes: the ray meets the floor (height 0) as far ahead
+    // as the eyes are high.
+    Exec("pos alice 100 -50 0 45 0");
+    const SimEntityInfo before = Describe(Player("alice"));
+    Command("alice", "grab_teleport");
+    const SimEntityInfo after = Describe(Player("alice"));
+    EXPECT_NEAR(before.eyePosition.x + before.eyePosition.z, after.origin.x, 1e-2);
+    EXPECT_NEAR(-50.0f, after.origin.y, 1e-3);
+    EXPECT_EQ(64.0f, after.origin.z);
+    EXPECT_EQ(before.eyeAngles, after.eyeAngles) << "the view is kept";
+    EXPECT_EQ(before.velocity, after.velocity) << "and the speed";
+    char teleport[96];
+    snprintf(teleport, sizeof teleport, "Teleport origin=(%g %g %g) angles=- velocity=-", after.origin.x, after.origin.y,
+             after.origin.z);
+    EXPECT_STREQ(teleport, after.calls[after.callCount - 1]);
+}
+} // namespace

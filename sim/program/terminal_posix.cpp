@@ -24,13 +24,14 @@ bool EnterKeyMode()
     if (tcgetattr(STDIN_FILENO, &saved) != 0)
         return false;
     struct termios keys = saved;
-    // Output processing stays on, so that the server's lines still end where they should.
+    // Output processing stays on, so that the server's lines still end where they should;
+    // the switch keeps what was typed ahead (a pasted block of lines).
     // Ctrl-C reaches the editor as a key (it drops the line) instead of killing the server.
     keys.c_lflag &= ~(ICANON | ECHO | ISIG | IEXTEN);
     keys.c_iflag &= ~(IXON | ICRNL);
     keys.c_cc[VMIN] = 1;
     keys.c_cc[VTIME] = 0;
-    if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &keys) != 0)
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &keys) != 0)
         return false;
     inKeyMode = true;
     return true;
@@ -40,7 +41,7 @@ void LeaveKeyMode()
 {
     if (!inKeyMode)
         return;
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     inKeyMode = false;
 }
 

@@ -135,11 +135,11 @@ bool FileExists(const std::string &path)
     return stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == S_IFREG;
 }
 
-bool ReadWholeFile(const std::string &path, size_t maxBytes, std::string &contents)
+FileRead ReadWholeFile(const std::string &path, size_t maxBytes, std::string &contents)
 {
     FILE *file = fopen(path.c_str(), "rb");
     if (!file)
-        return false;
+        return FILE_UNREADABLE;
     contents.clear();
     char chunk[4096];
     size_t got;
@@ -155,6 +155,8 @@ bool ReadWholeFile(const std::string &path, size_t maxBytes, std::string &conten
     }
     const bool failed = ferror(file) != 0;
     fclose(file);
-    return fits && !failed;
+    if (failed)
+        return FILE_UNREADABLE;
+    return fits ? FILE_READ : FILE_TOO_LARGE;
 }
 } // namespace sim

@@ -19,6 +19,12 @@ bool FileExists(const std::string &path);
 // The names of the files in `dir` (a link to a file counts; folders and devices do not), in
 // name order; none when it cannot be read.
 std::vector<std::string> FilesIn(const std::string &dir);
-// The whole file, or false when it cannot be read or is larger than `maxBytes`.
-bool ReadWholeFile(const std::string &path, size_t maxBytes, std::string &contents);
+enum FileRead
+{
+    FILE_READ,
+    FILE_UNREADABLE,
+    FILE_TOO_LARGE, // larger than the caller's limit
+};
+// The whole file in `contents`, or why not.
+FileRead ReadWholeFile(const std::string &path, size_t maxBytes, std::string &contents);
 } // namespace sim

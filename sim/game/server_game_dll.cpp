@@ -7,6 +7,7 @@
 #include "map_loader.h"
 #include "physics_step.h"
 #include "rounds.h"
+#include "tier1/strtools.h"
 #include "user_message_names.h"
 
 namespace
@@ -31,10 +32,15 @@ public:
     {
         if (!g_engine)
             return false;
-        // A level started over a running one replaces it: a second LevelInit for the same
-        // level rebuilds it from the string it is given.
+        // A level started over a running one replaces it. Its faults were reported when it
+        // was first built from the map as the engine read it; a plug-in's copy of that text
+        // brings no news.
         RemoveAllEntities();
-        SpawnMapEntities(mapEntities);
+        const bool rebuild = m_levelRunning;
+        m_levelRunning = true;
+        char source[96];
+        V_snprintf(source, sizeof(source), "maps/%s.ent", mapName ? mapName : "");
+        SpawnMapEntities(mapEntities, rebuild ? nullptr : source);
         ScheduleRoundStart();
         return true;
     }
@@ -57,6 +63,7 @@ public:
     // Player entities go too; their clients keep their edicts (entity_factory.h).
     void LevelShutdown() override
     {
+        m_levelRunning = false;
         if (g_engine)
             RemoveAllEntities();
     }
@@ -70,6 +77,9 @@ public:
     {
         return GetUserMessageName(msgType, name, maxNameLength, size);
     }
+
+private:
+    bool m_levelRunning = false;
 };
 
 CServerGameDLL g_serverGameDll;

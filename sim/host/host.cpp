@@ -81,9 +81,10 @@ int Host::LoadPluginFactory(CreateInterfaceFn fn, const char *label, char *error
     return Load(nullptr, fn, label ? label : "(linked)", error, maxlen, true);
 }
 
-void Host::LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path)
+bool Host::LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path)
 {
     char error[256] = "";
+    bool loaded = true;
     if (fn || !path.empty())
     {
         const int id = fn ? Load(nullptr, fn, "linked plug-in", error, sizeof(error), false)
@@ -92,29 +93,37 @@ void Host::LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path)
         {
             error[sizeof(error) - 1] = '\0';
             console_.Print(Format("[META] Failed to load %s: %s", fn ? "the linked plug-in" : path.c_str(), error).c_str());
+            loaded = false;
         }
     }
     else
     {
-        LoadListedPlugins();
+        loaded = LoadListedPlugins();
     }
-    for (const auto &loaded : plugins_)
-        PluginCalls(loaded->plugin).AllPluginsLoaded();
+    for (const auto &plugin : plugins_)
+        PluginCalls(plugin->plugin).AllPluginsLoaded();
+    return loaded;
 }
 
-void Host::LoadListedPlugins()
+bool Host::LoadListedPlugins()
 {
+    bool loaded = true;
     for (const ListedPlugin &listed : ReadPluginLists(environment_.gameDir))
     {
         if (listed.binary.empty())
         {
-            console_.Print(Format("[META] %s names no plug-in file", listed.listFile.c_str()).c_str());
+            console_.Print(("[META] " + listed.fault).c_str());
+            loaded = false;
             continue;
         }
         char error[256] = "";
         if (LoadBinary(listed.binary, error, sizeof(error), false) < 0)
+        {
             console_.Print(Format("[META] Failed to load %s: %s", listed.binary.c_str(), error).c_str());
+            loaded = false;
+        }
     }
+    return loaded;
 }
 
 int Host::Load(std::unique_ptr<Library> library, CreateInterfaceFn fn, const std::string &label, char *error,

@@ -61,8 +61,8 @@ public:
 
     // The server's start: the linked plug-in `fn` if given, else the binary `path` if given,
     // else every plug-in the game directory's lists name; then AllPluginsLoaded for all.
-    // Failures are printed; the server runs on without the plug-in.
-    void LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path);
+    // Failures are printed; the server runs on without the plug-in. False when any failed.
+    bool LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path);
 
     ISmmPlugin *Plugin(int id);
     std::vector<int> PluginIds() const;
@@ -106,7 +106,7 @@ private:
 
     void Print(const char *text);
     int LoadBinary(const std::string &path, char *error, size_t maxlen, bool late);
-    void LoadListedPlugins();
+    bool LoadListedPlugins();
     int Load(std::unique_ptr<Library> library, CreateInterfaceFn fn, const std::string &label, char *error,
              size_t maxlen, bool late);
     bool Unload(int id, bool force);

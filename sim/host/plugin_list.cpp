@@ -97,11 +97,24 @@ std::vector<ListedPlugin> ReadPluginLists(const std::string &gameDir)
         ListedPlugin entry;
         entry.listFile = JoinPath(dir, name);
         std::string text;
-        if (ReadWholeFile(entry.listFile, kMaxListBytes, text))
+        switch (ReadWholeFile(entry.listFile, kMaxListBytes, text))
+        {
+        case FILE_READ:
         {
             const std::string file = PluginFileOf(text);
             if (!file.empty())
                 entry.binary = PluginBinaryPath(gameDir, file);
+            else
+                entry.fault = entry.listFile + " names no plug-in file";
+            break;
+        }
+        case FILE_UNREADABLE:
+            entry.fault = "Cannot read " + entry.listFile;
+            break;
+        case FILE_TOO_LARGE:
+            entry.fault = Format("%s is larger than %u bytes; not read", entry.listFile.c_str(),
+                                 static_cast<unsigned>(kMaxListBytes));
+            break;
         }
         listed.push_back(entry);
     }

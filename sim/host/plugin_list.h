@@ -12,6 +12,7 @@ struct ListedPlugin
 {
     std::string listFile; // the .vdf it came from
     std::string binary;   // full path with the suffix; empty when the list names none
+    std::string fault;    // when `binary` is empty: why, naming the list file
 };
 
 std::vector<ListedPlugin> ReadPluginLists(const std::string &gameDir);

@@ -62,6 +62,12 @@ void *Engine::Factory(const char *name, int *returnCode)
     return found;
 }
 
+void Engine::GameConsole(const char *text)
+{
+    if (g_activeEngine)
+        g_activeEngine->output_.Print(text);
+}
+
 CreateInterfaceFn Engine::EngineFactory()
 {
     return &Engine::Factory;
@@ -150,6 +156,7 @@ bool Engine::LoadGameLibrary(const std::string &relativePath)
             return false;
         }
     }
+    game_->SetConsoleOutput(&Engine::GameConsole);
     return true;
 }
 

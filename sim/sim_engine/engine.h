@@ -117,6 +117,8 @@ private:
     int ClientIndexOfEdict(const edict_t *edict) const;
 
     static void *Factory(const char *name, int *returnCode);
+    // The game's reports, to the server console.
+    static void GameConsole(const char *text);
 
     ConsoleOutput &output_;
     CGlobalVars globals_;

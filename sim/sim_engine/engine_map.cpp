@@ -1,6 +1,8 @@
 // The engine's map cycle and frame loop, as the game sees them: LevelInit with the map's
 // entity string, ServerActivate, ClientPutInServer for the clients already there, GameFrame
 // every tick, LevelShutdown before the next map.
+#include <algorithm>
+
 #include "common/paths.h"
 #include "common/text.h"
 #include "sim_engine/builtin_map.h"
@@ -10,35 +12,56 @@ namespace sim
 {
 namespace
 {
+const size_t kMaxMapNameLength = 64;
+
 // A map name is a file name in maps/: letters, digits and "_-.", no way out of the folder.
-bool IsMapName(const std::string &name)
+// Empty when `name` is one, or else why not.
+std::string MapNameFault(const std::string &name)
 {
-    if (name.empty() || name.size() > 64 || name.find("..") != std::string::npos)
-        return false;
+    if (name.empty())
+        return "map: the map name is empty";
+    if (name.size() > kMaxMapNameLength)
+        return Format("map: a map name is at most %u characters (this one has %u)",
+                      static_cast<unsigned>(kMaxMapNameLength), static_cast<unsigned>(name.size()));
     for (char c : name)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
               c == '.'))
-            return false;
-    return true;
+            return Format("map: \"%s\" is not a map name (letters, digits, _ - .)", name.c_str());
+    if (name.find("..") != std::string::npos)
+        return Format("map: \"%s\" is not a map name (no \"..\")", name.c_str());
+    return std::string();
 }
 } // namespace
 
 bool Engine::LoadMapEntities(const std::string &name, std::string &entities, std::string &error)
 {
-    if (!IsMapName(name))
-    {
-        error = Format("map: \"%s\" is not a map name (letters, digits, _ - .)", name.c_str());
+    error = MapNameFault(name);
+    if (!error.empty())
         return false;
-    }
     const std::string file = JoinPath(JoinPath(gameDir_, "maps"), name + ".ent");
     if (FileExists(file))
     {
-        if (!ReadWholeFile(file, kMaxMapFileBytes, entities))
+        switch (ReadWholeFile(file, kMaxMapFileBytes, entities))
         {
-            error = Format("map: cannot read %s (at most %d bytes)", file.c_str(), kMaxMapFileBytes);
+        case FILE_READ:
+        {
+            // The game takes the text as a C string, so it ends at the first NUL.
+            const size_t nul = entities.find('\0');
+            if (nul != std::string::npos)
+            {
+                const long line = 1 + std::count(entities.begin(), entities.begin() + static_cast<long>(nul), '\n');
+                output_.Print(Format("maps/%s.ent line %ld: a NUL byte; the map ends there", name.c_str(), line).c_str());
+                entities.resize(nul);
+            }
+            return true;
+        }
+        case FILE_UNREADABLE:
+            error = Format("map: cannot read %s", file.c_str());
+            return false;
+        case FILE_TOO_LARGE:
+            error = Format("map: %s is larger than %d bytes", file.c_str(), kMaxMapFileBytes);
             return false;
         }
-        return true;
     }
     if (name == kBuiltinMapName)
     {

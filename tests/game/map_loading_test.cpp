@@ -40,30 +40,64 @@ TEST_F(MapLoadingTest, KeysReachTheirEntitiesAndUnknownClassesAreSkipped)
     EXPECT_STREQ(prop.lastCall, "Activate") << "activated when the server activated";
 }
 
-TEST_F(MapLoadingTest, AFaultKeepsWhatWasReadBeforeIt)
+TEST_F(MapLoadingTest, AFaultIsReportedWithItsLineAndOnlyItsBlockIsLost)
 {
     const struct
     {
         const char *name;
-        const char *entities;
+        std::string entities;
+        std::vector<std::string> classes;
+        std::vector<std::string> output;
     } cases[] = {
-        {"open_block", R"({ "classname" "prop_physics" } { "classname" "prop_physics_override" )"},
-        {"no_value", R"({ "classname" "prop_physics" } { "classname" "prop_physics_override" "origin" })"},
-        {"open_quote", R"({ "classname" "prop_physics" } { "classname" "prop_physics_override" "origin" "1 2)"},
-        {"nested", R"({ "classname" "prop_physics" } { "classname" { "prop_physics_override" } })"},
-        {"stray_close", R"({ "classname" "prop_physics" } } { "classname" "prop_physics_override" })"},
-        {"stray_word", R"({ "classname" "prop_physics" } junk { "classname" "prop_physics_override" })"},
+        {"open_block", "{ \"classname\" \"prop_physics\" }\n{ \"classname\" \"prop_physics_override\" ",
+         {"worldspawn", "prop_physics"},
+         {"maps/open_block.ent line 2: the block opened here is never closed; skipped"}},
+        {"stray_word", "{ \"classname\" \"prop_physics\" }\njunk\n{ \"classname\" \"prop_physics_override\" }",
+         {"worldspawn", "prop_physics", "prop_physics_override"},
+         {"maps/stray_word.ent line 2: a stray \"junk\" between blocks; skipped"}},
+        {"nested", "{ \"classname\" { \"prop_physics\" } }\n{ \"classname\" \"prop_physics_override\" }",
+         {"worldspawn", "prop_physics_override"},
+         {"maps/nested.ent line 1: a \"{\" inside a block; the block is skipped"}},
+        {"bom", "\xEF\xBB\xBF{ \"classname\" \"prop_physics\" }", {"worldspawn", "prop_physics"}, {}},
+        {"nul",
+         std::string("{ \"classname\" \"prop_physics\" }\n{ \"classname\" \"prop_physics_override\" }\n") + '\0' +
+             "{ \"classname\" \"prop_physics_multiplayer\" }",
+         {"worldspawn", "prop_physics", "prop_physics_override"},
+         {"maps/nul.ent line 3: a NUL byte; the map ends there"}},
     };
     for (const auto &c : cases)
     {
         SCOPED_TRACE(c.name);
         WriteMap(c.name, c.entities);
-        Exec(std::string("map ") + c.name);
-        EXPECT_EQ(Classes(), (std::vector<std::string>{"worldspawn", "prop_physics"}));
+        EXPECT_EQ(Exec(std::string("map ") + c.name), c.output);
+        EXPECT_EQ(Classes(), c.classes);
     }
 }
 
-TEST_F(MapLoadingTest, NumbersOutOfRangeAreClamped)
+TEST_F(MapLoadingTest, ANumberMustBeOneAndFinite)
+{
+    WriteMap("values", "{ \"classname\" \"prop_physics\"\n"
+                       "\"origin\" \"nan nan nan\" \"angles\" \"1e39 0 0\"\n"
+                       "\"health\" \"abc\" \"gravity\" \"inf\" \"rendercolor\" \"1 2 3 4\" }\n"
+                       "{ \"classname\" \"prop_physics_override\" \"origin\" \"1 2\" \"health\" \"12.9\" }");
+    EXPECT_EQ(Exec("map values"),
+              (std::vector<std::string>{
+                  "maps/values.ent line 2: \"origin\" \"nan nan nan\" is not one to three finite numbers; the key is skipped",
+                  "maps/values.ent line 2: \"angles\" \"1e39 0 0\" is not one to three finite numbers; the key is skipped",
+                  "maps/values.ent line 3: \"health\" \"abc\" is not a finite number; the key is skipped",
+                  "maps/values.ent line 3: \"gravity\" \"inf\" is not a finite number; the key is skipped",
+                  "maps/values.ent line 3: \"rendercolor\" \"1 2 3 4\" is not one to three finite numbers; the key is skipped",
+              }));
+    const SimEntityInfo refused = Describe(FindEntity("prop_physics"));
+    EXPECT_EQ(refused.origin, Vector(0, 0, 0));
+    EXPECT_EQ(refused.angles, QAngle(0, 0, 0));
+    EXPECT_EQ(refused.gravity, 1.0f);
+    const SimEntityInfo read = Describe(FindEntity("prop_physics_override"));
+    EXPECT_EQ(read.origin, Vector(1, 2, 0)) << "missing numbers are 0";
+    EXPECT_EQ(read.health, 12) << "an integer key drops the fraction";
+}
+
+TEST_F(MapLoadingTest, FiniteNumbersOutOfRangeAreClamped)
 {
     const struct
     {
@@ -72,17 +106,16 @@ TEST_F(MapLoadingTest, NumbersOutOfRangeAreClamped)
         uint8_t red, green, blue, alpha;
         int health;
     } cases[] = {
-        {"huge", R"("rendercolor" "1e30 nan -1e30" "renderamt" "99999999999" "health" "99999999999")", 255, 0, 0,
+        {"huge", R"("rendercolor" "1e30 -1e30 300.5" "renderamt" "99999999999" "health" "99999999999")", 255, 0, 255,
          255, 2147483647},
-        {"infinite", R"("rendercolor" "-inf inf 300.5" "renderamt" "-7" "health" "-99999999999")", 0, 255, 255, 0,
-         -2147483647 - 1},
+        {"negative", R"("rendercolor" "-7" "renderamt" "-7" "health" "-99999999999")", 0, 0, 0, 0, -2147483647 - 1},
         {"in_range", R"("rendercolor" "12.9 0.5 254.99" "renderamt" "128" "health" "75")", 12, 0, 254, 128, 75},
     };
     for (const auto &c : cases)
     {
         SCOPED_TRACE(c.name);
         WriteMap(c.name, std::string(R"({ "classname" "worldspawn" } { "classname" "prop_physics" )") + c.pairs + " }");
-        Exec(std::string("map ") + c.name);
+        EXPECT_EQ(Exec(std::string("map ") + c.name), std::vector<std::string>{});
         const int prop = FindEntity("prop_physics");
         ASSERT_GT(prop, 0);
         const unsigned char *tint = entity_access::FieldOf(Entity(prop), "m_tint");

@@ -42,6 +42,7 @@ public:
     CBaseEntity *EdictToBaseEntity(edict_t *) override { return nullptr; }
     IPlayerInfo *GetPlayerInfo(edict_t *) override { return nullptr; }
 
+    void SetConsoleOutput(ConsoleOutputFn) override {}
     bool PlacePlayer(edict_t *, const Vector &, const QAngle &) override { return false; }
     bool SetTeam(edict_t *, int) override { return false; }
     void FireGameEvent(const char *) override {}

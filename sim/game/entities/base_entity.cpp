@@ -266,3 +266,8 @@ bool CBaseEntity::ApplyKeyValue(const char *key, const char *value)
 {
     return ApplyKeyField(this, m_pKeyTable, key, value);
 }
+
+const char *CBaseEntity::KeyValueFault(const char *key, const char *value) const
+{
+    return KeyFieldFault(m_pKeyTable, key, value);
+}

@@ -119,8 +119,11 @@ public:
     Vector CurrentVelocity() const;
     Vector ComputeEyePosition() const;
     int EntityIndex() const;
-    // The text form of a value, through the class's key table; false for an unknown key.
+    // The text form of a value, through the class's key table; false for an unknown key or a
+    // value that does not read as its kind.
     bool ApplyKeyValue(const char *key, const char *value);
+    // Why KeyValue would refuse `value` for a key of the class, or null (key_fields.h).
+    const char *KeyValueFault(const char *key, const char *value) const;
 
     static datamap_t s_DataMap;
     static const KeyTable s_KeyTable;

@@ -1,14 +1,18 @@
 // quorvel-sim: a dedicated server with the plug-in loaded, driven by console lines from a
 // script, standard input or an interactive console. Output lines go to standard output as
 // they happen.
+#include <errno.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "common/command_args.h"
+#include "common/line_reader.h"
 #include "common/text.h"
 #include "program/configuration_check.h"
 #include "program/console_input.h"
@@ -19,8 +23,14 @@
 namespace
 {
 const char *const kUsage = "usage: quorvel-sim [-game DIR] [+map NAME] [+maxplayers N] [--plugin FILE] [--no-auto-round]\n"
-                           "                   [--picture FILE.svg] [SCRIPT | -]\n"
+                           "                   [--picture FILE.svg] [--strict] [SCRIPT | -]\n"
                            "       quorvel-sim [-game DIR] --check-config FILE";
+
+// Exit statuses.
+const int kExitFine = 0;
+const int kExitNotStarted = 1; // the server could not start, a plug-in it was to load failed, no picture
+const int kExitUsage = 2;      // bad arguments, or a script that cannot be read
+const int kExitStrict = 3;     // --strict: a line failed
 
 const char *const kHelp =
     "Runs a simulated dedicated server with the plug-in loaded and reads console lines from SCRIPT,\n"
@@ -39,7 +49,12 @@ const char *const kHelp =
     "  --check-config FILE      read a configuration file as the plug-in would and report, each with\n"
     "                           its line, what it will make of it; exit status 1 when the file has\n"
     "                           faults\n"
-    "  --help                   this text\n";
+    "  --strict                 stop at the first line that fails, with exit status 3 (for scripts\n"
+    "                           used as tests)\n"
+    "  --help                   this text\n"
+    "\n"
+    "Exit status: 0 all went well; 1 the server could not start, or a plug-in it was to load failed\n"
+    "(the script still runs); 2 bad arguments or a script that cannot be read; 3 --strict stopped.\n";
 
 struct Arguments
 {
@@ -48,61 +63,116 @@ struct Arguments
     std::string picture;
     std::string checkedConfig;
     bool help = false;
+    bool strict = false;
 };
 
-// False on anything it does not understand.
-bool ParseArguments(int argc, char **argv, Arguments &parsed)
+// Empty when the arguments read, else why not.
+std::string ParseArguments(int argc, char **argv, Arguments &parsed)
 {
+    bool haveScript = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if ((arg == "--game" || arg == "-game") && hasValue)
+        const bool takesValue = arg == "--game" || arg == "-game" || arg == "+map" || arg == "--plugin" ||
+                                arg == "--maxplayers" || arg == "+maxplayers" || arg == "--picture" ||
+                                arg == "--check-config";
+        if (takesValue && (i + 1 >= argc || !*argv[i + 1]))
+            return arg + " needs a value";
+        if (arg == "--game" || arg == "-game")
             parsed.options.gameDir = argv[++i];
-        else if (arg == "+map" && hasValue)
+        else if (arg == "+map")
             parsed.options.startMap = argv[++i];
-        else if (arg == "--plugin" && hasValue)
+        else if (arg == "--plugin")
             parsed.options.pluginPath = argv[++i];
-        else if ((arg == "--maxplayers" || arg == "+maxplayers") && hasValue)
+        else if (arg == "--maxplayers" || arg == "+maxplayers")
         {
-            if (!sim::ParseInt(argv[++i], parsed.options.maxPlayers) || parsed.options.maxPlayers < 1 ||
-                parsed.options.maxPlayers > sim::Engine::kMaxPlayers)
-                return false;
+            // The range is the engine's to check and report.
+            if (!sim::ParseInt(argv[++i], parsed.options.maxPlayers))
+                return arg + " takes a whole number, not \"" + argv[i] + "\"";
         }
         else if (arg == "--no-auto-round")
             parsed.options.autoRound = false;
-        else if (arg == "--picture" && hasValue)
+        else if (arg == "--picture")
             parsed.picture = argv[++i];
-        else if (arg == "--check-config" && hasValue)
+        else if (arg == "--check-config")
             parsed.checkedConfig = argv[++i];
         else if (arg == "--help" || arg == "-h")
             parsed.help = true;
-        else if ((arg == "-" || (arg[0] != '-' && arg[0] != '+')) && parsed.script.empty())
-            parsed.script = arg;
+        else if (arg == "--strict")
+            parsed.strict = true;
+        else if (arg.empty())
+            return "the script name is empty";
+        else if (arg != "-" && (arg[0] == '-' || arg[0] == '+'))
+            return "unknown option " + arg;
+        else if (haveScript)
+            return "one script only (\"" + parsed.script + "\" and \"" + arg + "\")";
         else
+        {
+            parsed.script = arg;
+            haveScript = true;
+        }
+    }
+    return std::string();
+}
+
+// Empty when `path` can be read as a script, else why not.
+std::string ScriptFault(const std::string &path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return strerror(errno);
+    if (S_ISDIR(info.st_mode))
+        return "it is a directory";
+    return std::string();
+}
+
+// A line that failed stops a strict run: true when it does.
+bool StopsStrictRun(bool done, bool strict, const std::string &name, unsigned long lineNumber)
+{
+    if (done || !strict)
+        return false;
+    printf("quorvel-sim: %s line %lu failed; stopping (--strict)\n", name.c_str(), lineNumber);
+    fflush(stdout);
+    return true;
+}
+
+// Runs lines until the input ends or the server quits; false when --strict stopped it.
+bool RunLines(sim::Server &server, FILE *input, const std::string &name, bool strict)
+{
+    // One character more than the console takes, so that an over-long line shows as one.
+    sim::LineReader reader(input, static_cast<size_t>(sim::CommandArgs::kMaxLineLength) + 1);
+    std::string line;
+    unsigned long long length = 0;
+    while (server.Running() && reader.Next(line, length))
+    {
+        bool done = true;
+        if (length > static_cast<unsigned long long>(sim::CommandArgs::kMaxLineLength))
+        {
+            printf("%s line %lu: Line too long (%s characters, at most %d)\n", name.c_str(), reader.LineNumber(),
+                   std::to_string(length).c_str(), sim::CommandArgs::kMaxLineLength);
+            done = false;
+        }
+        else
+        {
+            done = server.Execute(line);
+        }
+        if (StopsStrictRun(done, strict, name, reader.LineNumber()))
             return false;
     }
-    return !parsed.options.startMap.empty();
+    if (ferror(input))
+        printf("quorvel-sim: reading %s failed after line %lu\n", name.c_str(), reader.LineNumber());
+    return true;
 }
 
-// Runs lines until the input ends or the server quits.
-void RunLines(sim::Server &server, std::istream &input)
-{
-    std::string line;
-    while (server.Running() && std::getline(input, line))
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        server.Execute(line);
-    }
-}
-
-void RunConsole(sim::Server &server)
+bool RunConsole(sim::Server &server, bool strict)
 {
     sim::ConsoleInput console(std::cin);
     std::string line;
+    unsigned long lineNumber = 0;
     while (server.Running() && console.ReadLine(line))
-        server.Execute(line);
+        if (StopsStrictRun(server.Execute(line), strict, "the console", ++lineNumber))
+            return false;
+    return true;
 }
 
 // The game's description names the model list's block: the simulated game is asked for it.
@@ -138,26 +208,29 @@ bool WritePicture(const sim::RunPicture &picture, const std::string &path)
 int main(int argc, char **argv)
 {
     Arguments arguments;
-    if (!ParseArguments(argc, argv, arguments))
+    const std::string fault = ParseArguments(argc, argv, arguments);
+    if (!fault.empty())
     {
-        fprintf(stderr, "%s\n", kUsage);
-        return 2;
+        fprintf(stderr, "quorvel-sim: %s\n%s\n", fault.c_str(), kUsage);
+        return kExitUsage;
     }
     if (arguments.help)
     {
         printf("%s\n\n%s", kUsage, kHelp);
-        return 0;
+        return kExitFine;
     }
     if (!arguments.checkedConfig.empty())
         return CheckConfig(arguments);
-    std::ifstream file;
+    FILE *file = nullptr;
     if (!arguments.script.empty() && arguments.script != "-")
     {
-        file.open(arguments.script);
-        if (!file)
+        std::string why = ScriptFault(arguments.script);
+        if (why.empty() && !(file = fopen(arguments.script.c_str(), "rb")))
+            why = strerror(errno);
+        if (!why.empty())
         {
-            fprintf(stderr, "quorvel-sim: cannot read %s\n%s\n", arguments.script.c_str(), kUsage);
-            return 2;
+            fprintf(stderr, "quorvel-sim: cannot read %s: %s\n", arguments.script.c_str(), why.c_str());
+            return kExitUsage;
         }
     }
 
@@ -172,7 +245,9 @@ int main(int argc, char **argv)
     if (!server.Start())
     {
         fprintf(stderr, "quorvel-sim: the server could not start\n");
-        return 1;
+        if (file)
+            fclose(file);
+        return kExitNotStarted;
     }
     // The game's description names the model list's block, which a read needs.
     const std::string description = server.engine().GameDll()->GetGameDescription();
@@ -182,13 +257,23 @@ int main(int argc, char **argv)
     sim::RunPicture picture(server);
     if (!arguments.picture.empty())
         server.SetRunObserver(&picture);
-    if (arguments.script.empty())
-        RunConsole(server);
+    const bool pluginsLoaded = server.StartupPluginsLoaded();
+    bool finished = true;
+    if (!pluginsLoaded && arguments.strict)
+        finished = false;
+    else if (arguments.script.empty())
+        finished = RunConsole(server, arguments.strict);
+    else if (arguments.script == "-")
+        finished = RunLines(server, stdin, "standard input", arguments.strict);
     else
-        RunLines(server, arguments.script == "-" ? std::cin : file);
+        finished = RunLines(server, file, arguments.script, arguments.strict);
+    if (file)
+        fclose(file);
     if (server.Running())
         server.Execute("quit");
     if (!arguments.picture.empty() && !WritePicture(picture, arguments.picture))
-        return 1;
-    return 0;
+        return kExitNotStarted;
+    if (!pluginsLoaded)
+        return kExitNotStarted;
+    return finished ? kExitFine : kExitStrict;
 }

@@ -81,6 +81,9 @@ public:
     void SetLettersOf(std::function<std::string(const char *networkId)> lettersOf) { lettersOf_ = std::move(lettersOf); }
     // False once `quit` ran (or before Start).
     bool Running() const { return running_; }
+    // False when a plug-in the server was told to load at Start (by path or by the game
+    // directory's lists) failed to load.
+    bool StartupPluginsLoaded() const { return startupPluginsLoaded_; }
 
     Host &host() { return host_; }
     Engine &engine() { return engine_; }
@@ -121,5 +124,6 @@ private:
     RunObserver *observer_ = nullptr;
     std::function<std::string(const char *networkId)> lettersOf_;
     bool running_ = false;
+    bool startupPluginsLoaded_ = true;
 };
 } // namespace sim

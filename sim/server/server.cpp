@@ -58,7 +58,7 @@ bool Server::Start()
     running_ = true;
 
     if (options_.loadPlugins)
-        host_.LoadStartupPlugins(options_.pluginFactory, options_.pluginPath);
+        startupPluginsLoaded_ = host_.LoadStartupPlugins(options_.pluginFactory, options_.pluginPath);
 
     if (!options_.startMap.empty())
     {

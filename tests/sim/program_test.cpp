@@ -58,18 +58,44 @@ std::string Quoted(const std::string &path)
     return "\"" + path + "\"";
 }
 
-TEST(Program, BadArgumentsGiveTheUsageAndCode2)
+TEST(Program, BadArgumentsSayWhatIsWrong)
 {
-    const char *cases[] = {"--bogus", "--maxplayers 0", "--maxplayers 129", "--maxplayers many", "--game",
-                           "one.txt two.txt", "+maxplayers 0", "+map", "-game", "+exec server.cfg", "--picture"};
-    for (const char *arguments : cases)
+    TestGameDir game{"program-arguments"};
+    const struct
     {
-        const ProgramRun run = RunProgram(arguments);
-        EXPECT_EQ(2, run.exitCode) << arguments;
-        EXPECT_THAT(run.output, HasSubstr("usage: quorvel-sim [-game DIR] [+map NAME] [+maxplayers N] [--plugin FILE]"))
-            << arguments;
+        std::string arguments;
+        int exitCode;
+        const char *says;
+        bool usage = true;
+    } cases[] = {
+        {"--bogus", 2, "quorvel-sim: unknown option --bogus"},
+        {"--game", 2, "quorvel-sim: --game needs a value"},
+        {"--plugin \"\"", 2, "quorvel-sim: --plugin needs a value"},
+        {"--maxplayers many", 2, "quorvel-sim: --maxplayers takes a whole number, not \"many\""},
+        {"one.txt two.txt", 2, "quorvel-sim: one script only (\"one.txt\" and \"two.txt\")"},
+        {"\"\"", 2, "quorvel-sim: the script name is empty"},
+        {Quoted(sim::JoinPath(game.Path(), "no-such-script.txt")), 2, "no-such-script.txt: No such file or directory",
+         false},
+        {Quoted(game.Path()), 2, "program-arguments: it is a directory", false},
+        {"--maxplayers 0", 1, "maxplayers must be 1 to 128 (got 0)", false},
+        {"--maxplayers 129", 1, "maxplayers must be 1 to 128 (got 129)", false},
+        {"+maxplayers 0", 1, "maxplayers must be 1 to 128 (got 0)", false},
+        {"+map", 2, "quorvel-sim: +map needs a value"},
+        {"-game", 2, "quorvel-sim: -game needs a value"},
+        {"+exec server.cfg", 2, "quorvel-sim: unknown option +exec"},
+        {"--picture", 2, "quorvel-sim: --picture needs a value"},
+    };
+    for (const auto &c : cases)
+    {
+        const ProgramRun run = RunProgram(c.arguments);
+        EXPECT_EQ(c.exitCode, run.exitCode) << c.arguments;
+        EXPECT_THAT(run.output, HasSubstr(c.says)) << c.arguments;
+        const auto usage = HasSubstr("usage: quorvel-sim [-game DIR] [+map NAME] [+maxplayers N] [--plugin FILE]");
+        if (c.usage)
+            EXPECT_THAT(run.output, usage) << c.arguments;
+        else
+            EXPECT_THAT(run.output, Not(usage)) << c.arguments;
     }
-    EXPECT_EQ(2, RunProgram(Quoted(sim::JoinPath(sim::ProgramDirectory(), "no-such-script.txt"))).exitCode);
 }
 
 TEST(Program, HelpDescribesEveryOption)
@@ -200,5 +226,56 @@ TEST_F(ProgramScriptTest, APluginLaidOutByGccLoadsOnlyWhereGccBuiltTheServer)
     EXPECT_THAT(run.output, HasSubstr("[TEST] Load id=1"));
     EXPECT_THAT(run.output, HasSubstr("[TEST] Unload"));
 #endif
+}
+
+TEST_F(ProgramScriptTest, SkipsAByteOrderMarkAndReportsAnOverlongLineByItsLine)
+{
+    game_.Write("marked.txt", "\xEF\xBB\xBF" "connect alice STEAM_0:1:1234\n"
+                              "sim_test_echo " + std::string(100000, 'x') + "\r\n"
+                              "sim_test_echo after\n");
+    const ProgramRun run =
+        RunProgram("--plugin " + Quoted(TestPluginPath()) + " " + Quoted(sim::JoinPath(game_.Path(), "marked.txt")));
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_THAT(run.output, Not(HasSubstr("Unknown command")));
+    EXPECT_THAT(run.output, HasSubstr("[TEST] ClientConnect alice 1"));
+    EXPECT_THAT(run.output, HasSubstr("marked.txt line 2: Line too long (100014 characters, at most 511)\n"
+                                      "[TEST] echo client=-1 argc=2 |sim_test_echo|after|\n"));
+}
+
+TEST_F(ProgramScriptTest, StrictStopsAtTheFirstFailingLine)
+{
+    const ProgramRun run = RunProgram("--strict --plugin " + Quoted(TestPluginPath()) + " " + Script());
+    EXPECT_EQ(3, run.exitCode) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Unknown command \"bogus\"\n"
+                                      "quorvel-sim: " + sim::JoinPath(game_.Path(), "script.txt") +
+                                      " line 5 failed; stopping (--strict)\n"));
+    EXPECT_THAT(run.output, Not(HasSubstr("[TEST] echo"))) << "nothing after the failing line";
+    EXPECT_THAT(run.output, HasSubstr("[TEST] Unload")) << "the server still shuts down";
+}
+
+TEST_F(ProgramScriptTest, APluginThatFailsToLoadGivesCode1)
+{
+    game_.Write("addons/metamod/big.vdf", "\"Metamod Plugin\" { \"file\" \"x\" }" + std::string(70000, ' '));
+    game_.Write("addons/metamod/empty.vdf", "\"Metamod Plugin\" { }");
+    const struct
+    {
+        std::string arguments;
+        const char *says;
+    } cases[] = {
+        {"--plugin " + Quoted(sim::JoinPath(game_.Path(), "no-such-plugin.so")), "[META] Failed to load "},
+        {"--game " + Quoted(game_.Path()), "big.vdf is larger than 65536 bytes; not read"},
+        {"--game " + Quoted(game_.Path()), "empty.vdf names no plug-in file"},
+    };
+    for (const auto &c : cases)
+    {
+        const ProgramRun run = RunProgram(c.arguments + " " + Script());
+        EXPECT_EQ(1, run.exitCode) << c.arguments;
+        EXPECT_THAT(run.output, HasSubstr(c.says)) << c.arguments;
+        EXPECT_THAT(run.output, HasSubstr("Unknown command \"bogus\"")) << "the script still runs";
+
+        const ProgramRun strict = RunProgram("--strict " + c.arguments + " " + Script());
+        EXPECT_EQ(1, strict.exitCode) << c.arguments;
+        EXPECT_THAT(strict.output, Not(HasSubstr("Unknown command"))) << "a strict run stops before its script";
+    }
 }
 } // namespace

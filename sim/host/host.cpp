@@ -101,7 +101,10 @@ bool Host::LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path)
         loaded = LoadListedPlugins();
     }
     for (const auto &plugin : plugins_)
+    {
         PluginCalls(plugin->plugin).AllPluginsLoaded();
+        loaded = loaded && plugin->refused == 0;
+    }
     return loaded;
 }
 

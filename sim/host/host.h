@@ -61,14 +61,16 @@ public:
 
     // The server's start: the linked plug-in `fn` if given, else the binary `path` if given,
     // else every plug-in the game directory's lists name; then AllPluginsLoaded for all.
-    // Failures are printed; the server runs on without the plug-in. False when any failed.
+    // Failures are printed; the server runs on without the plug-in. False when any failed or
+    // had console objects refused.
     bool LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path);
 
     ISmmPlugin *Plugin(int id);
     std::vector<int> PluginIds() const;
     ISmmAPI &Api() { return *this; }
     SourceHook::HookCore &Hooks() { return *hooks_; }
-    // The console objects plug-in `id` registered, in the order received.
+    // The console objects of plug-in `id` that the console took, in the order received; a
+    // refused one is reported, and `meta list` shows its plug-in as not fully loaded.
     int RegisteredCount(int id);
     ConCommandBase *Registered(int id, int i);
     // The host's factories refuse `name` from now on: a full version string, or a base name
@@ -102,6 +104,7 @@ private:
         std::unique_ptr<Library> library; // null for a plug-in linked into the program
         ISmmPlugin *plugin = nullptr;
         std::vector<ConCommandBase *> registered;
+        int refused = 0; // console objects the console did not take
     };
 
     void Print(const char *text);

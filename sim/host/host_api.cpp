@@ -4,10 +4,12 @@
 #include <string.h>
 
 #include "common/console_printer.h"
+#include "common/text.h"
 #include "engine/icvar.h"
 #include "hook_core.h"
 #include "host/host.h"
 #include "host/interface_match.h"
+#include "tier1/convar.h"
 
 namespace sim
 {
@@ -78,8 +80,27 @@ bool Host::RegisterConCmdBase(ISmmPlugin *plugin, ConCommandBase *pCommand)
     }
     if (!pCommand)
         return false;
-    owner->registered.push_back(pCommand);
-    return environment_.console && environment_.console->RegisterConCommandBase(pCommand);
+    if (environment_.console && environment_.console->RegisterConCommandBase(pCommand))
+    {
+        owner->registered.push_back(pCommand);
+        return true;
+    }
+    // A second copy of a plug-in would otherwise load without a single working command.
+    ++owner->refused;
+    const char *name = pCommand->GetName() ? pCommand->GetName() : "";
+    std::string why = "the server has no console";
+    if (environment_.console && !*name)
+        why = "it has no name";
+    else if (environment_.console)
+    {
+        why = "the console already holds one of that name";
+        for (const auto &loaded : plugins_)
+            for (ConCommandBase *object : loaded->registered)
+                if (object->GetName() && EqualsNoCase(object->GetName(), name))
+                    why = Format("plug-in %d already registered one of that name", loaded->id);
+    }
+    console_.Print(Format("[META] Plug-in %d: console object \"%s\" refused: %s", owner->id, name, why.c_str()).c_str());
+    return false;
 }
 
 void Host::Print(const char *text)

@@ -51,9 +51,13 @@ bool Host::MetaList(const CommandArgs &)
     for (const auto &loaded : plugins_)
     {
         const PluginCalls plugin(loaded->plugin);
-        console_.Print(Format("  [%d] %s (%s) by %s, %s", loaded->id, OrEmpty(plugin.GetName()),
-                             OrEmpty(plugin.GetVersion()), OrEmpty(plugin.GetAuthor()), OrEmpty(plugin.GetDate()))
-                          .c_str());
+        std::string line = Format("  [%d] %s (%s) by %s, %s", loaded->id, OrEmpty(plugin.GetName()),
+                                  OrEmpty(plugin.GetVersion()), OrEmpty(plugin.GetAuthor()),
+                                  OrEmpty(plugin.GetDate()));
+        if (loaded->refused > 0)
+            line += Format(", not fully loaded (%d console object%s refused)", loaded->refused,
+                           loaded->refused == 1 ? "" : "s");
+        console_.Print(line.c_str());
     }
     return true;
 }

@@ -123,6 +123,26 @@ TEST_F(HostTest, MetaLoadAppendsTheSuffixAndLoadsLate)
     EXPECT_THAT(Exec("sim_test_echo"), ElementsAre("[TEST] echo client=-1 argc=1 |sim_test_echo|"));
 }
 
+TEST_F(HostTest, ASecondCopyIsToldWhichConsoleObjectsWereRefused)
+{
+    TestGameDir copy{"second-copy", false};
+    copy.Copy(TestPluginPath(), "copy/sim_test_plugin" + std::string(sim::kBinarySuffix));
+    server().TakeOutput();
+    const std::vector<std::string> loaded = Exec("meta load \"" + sim::JoinPath(copy.Path(), "copy/sim_test_plugin") + "\"");
+    for (const char *name : {"sim_test_leak", "sim_test_print", "sim_test_echo", "sim_test_var"})
+        EXPECT_THAT(loaded, Contains("[META] Plug-in 2: console object \"" + std::string(name) +
+                                     "\" refused: plug-in 1 already registered one of that name"));
+    EXPECT_THAT(loaded, Contains("Plugin \"Sim Test Plugin\" loaded with id 2."));
+    EXPECT_EQ(0, server().host().RegisteredCount(2));
+    EXPECT_THAT(Exec("meta list"),
+                ElementsAre("Listing 2 plugins:", "  [1] Sim Test Plugin (0.1) by Quorvel developers, Jan 02 2006",
+                            "  [2] Sim Test Plugin (0.1) by Quorvel developers, Jan 02 2006, not fully loaded (4 "
+                            "console objects refused)"));
+    Exec("meta unload 1");
+    EXPECT_THAT(Exec("sim_test_echo"), ElementsAre("Unknown command \"sim_test_echo\""))
+        << "the second copy's objects were never in the console";
+}
+
 TEST_F(HostTest, MetaLineErrors)
 {
     const std::string usage = "Usage: meta list | meta load PATH | meta unload ID";

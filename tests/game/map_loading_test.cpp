@@ -59,11 +59,11 @@ TEST_F(MapLoadingTest, AFaultIsReportedWithItsLineAndOnlyItsBlockIsLost)
          {"worldspawn", "prop_physics_override"},
          {"maps/nested.ent line 1: a \"{\" inside a block; the block is skipped"}},
         {"bom", "\xEF\xBB\xBF{ \"classname\" \"prop_physics\" }", {"worldspawn", "prop_physics"}, {}},
-        {"nul",
+        {"zero_byte",
          std::string("{ \"classname\" \"prop_physics\" }\n{ \"classname\" \"prop_physics_override\" }\n") + '\0' +
              "{ \"classname\" \"prop_physics_multiplayer\" }",
          {"worldspawn", "prop_physics", "prop_physics_override"},
-         {"maps/nul.ent line 3: a NUL byte; the map ends there"}},
+         {"maps/zero_byte.ent line 3: a NUL byte; the map ends there"}},
     };
     for (const auto &c : cases)
     {

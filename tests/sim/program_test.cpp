@@ -103,7 +103,7 @@ TEST(Program, HelpDescribesEveryOption)
     const ProgramRun run = RunProgram("--help");
     EXPECT_EQ(0, run.exitCode);
     for (const char *option : {"-game DIR", "+map NAME", "+maxplayers N", "--plugin FILE", "--no-auto-round",
-                               "--picture FILE.svg", "--help"})
+                               "--picture FILE.svg", "--strict", "--help"})
         EXPECT_THAT(run.output, HasSubstr("\n  " + std::string(option))) << option;
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what the three builds need on a Debian machine: CMake and Ninja, the 32-bit
-# toolchain, mingw-w64 for the Windows build, Wine to run its programs, GoogleTest's sources.
+# Installs what the builds need on a Debian machine: CMake and Ninja, the 32-bit toolchain,
+# mingw-w64 for the Windows build, Wine to run its programs, GoogleTest's sources, and clang
+# with its runtimes (libFuzzer and the sanitizers, 32-bit included) for the fuzzers.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ g++-multilib g++-mingw-w64-i686 wine wine32:i386 googletest)
+packages=(cmake ninja-build g++ g++-multilib g++-mingw-w64-i686 wine wine32:i386 googletest clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,8 @@
 // handed to the engine's console, object by object, once an accessor is installed.
 #include "tier1/convar.h"
 
+#include "tier1/strtools.h"
+
 ConCommandBase *ConCommandBase::s_pConCommandBases = nullptr;
 IConCommandBaseAccessor *ConCommandBase::s_pAccessor = nullptr;
 
@@ -50,7 +52,7 @@ void ConCommand::Dispatch()
 }
 
 ConVar::ConVar(const char *name, const char *defaultValue, int flags, const char *helpString)
-    : ConCommandBase(name, helpString, flags), defaultValue_(defaultValue)
+    : ConCommandBase(name, helpString, flags), defaultValue_(defaultValue), set_(false), value_()
 {
 }
 
@@ -59,15 +61,20 @@ bool ConVar::IsCommand() const
     return false;
 }
 
-// Values are never set from outside, so the value is always the default.
 const char *ConVar::GetString() const
 {
-    return defaultValue_ ? defaultValue_ : "";
+    return set_ ? value_ : GetDefault();
 }
 
 const char *ConVar::GetDefault() const
 {
-    return GetString();
+    return defaultValue_ ? defaultValue_ : "";
+}
+
+void ConVar::SetValue(const char *value)
+{
+    set_ = value != nullptr;
+    V_strncpy(value_, value ? value : "", sizeof(value_));
 }
 
 void ConCommandBaseMgr::OneTimeInit(IConCommandBaseAccessor *accessor)

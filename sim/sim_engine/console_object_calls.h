@@ -14,6 +14,7 @@ enum ConsoleObjectSlot : int
     kIsCommand = kDestructorEntries,
     kCommandDispatch = kIsCommand + 1,
     kVariableGetString = kIsCommand + 1,
+    kVariableSetValue = kIsCommand + 3, // after GetDefault
 };
 
 inline bool IsCommand(const ConCommandBase *object)
@@ -29,5 +30,10 @@ inline void Dispatch(ConCommand *command)
 inline const char *GetString(const ConVar *variable)
 {
     return TableCall<const char *()>::Call(variable, kVariableGetString);
+}
+
+inline void SetValue(ConVar *variable, const char *value)
+{
+    TableCall<void(const char *)>::Call(variable, kVariableSetValue, value);
 }
 } // namespace sim

@@ -99,25 +99,36 @@ bool Engine::ExecuteCommand(int clientIndex, const CommandArgs &args)
     if (clientIndex && !client)
         return false;
 
+    // What the typist's console shows.
+    auto reply = [&](const std::string &text) {
+        if (client)
+            output_.ToClient("console", client->name, text.c_str());
+        else
+            output_.Print(text.c_str());
+    };
     ConCommandBase *base = console_.FindCommandBase(args.Argv(0));
     if (!base)
     {
-        const std::string reply = Format("Unknown command \"%s\"", args.Argv(0));
-        if (client)
-            output_.ToClient("console", client->name, reply.c_str());
-        else
-            output_.Print(reply.c_str());
+        reply(Format("Unknown command \"%s\"", args.Argv(0)));
         return false;
     }
     if (!IsCommand(base))
     {
-        const ConVar *variable = static_cast<const ConVar *>(base);
-        const char *value = GetString(variable);
-        const std::string reply = Format("\"%s\" = \"%s\"", base->GetName(), value ? value : "");
+        ConVar *variable = static_cast<ConVar *>(base);
+        if (args.Argc() == 1)
+        {
+            const char *value = GetString(variable);
+            reply(Format("\"%s\" = \"%s\"", base->GetName(), value ? value : ""));
+            return true;
+        }
+        // A value after the name sets the variable, as a real console does; the server's
+        // variables are the operator's, not a client's.
         if (client)
-            output_.ToClient("console", client->name, reply.c_str());
-        else
-            output_.Print(reply.c_str());
+        {
+            reply(Format("\"%s\" is the server's: only the server console sets it", base->GetName()));
+            return false;
+        }
+        SetValue(variable, args.Argc() == 2 ? args.Argv(1) : args.Rest(1).c_str());
         return true;
     }
 

@@ -102,4 +102,11 @@ TEST_F(ObjectTablesTest, ConsoleObjectsAnswerAtTheirSlots)
     EXPECT_TRUE(TableCall<bool()>::Call(grab, kIsCommand));
     EXPECT_STREQ("1.2.0", (TableCall<const char *()>::Call(version, kGetString)));
 }
+
+TEST_F(ObjectTablesTest, TheServerConsoleSetsTheVersionVariable)
+{
+    Exec("quorvel_version 2.0");
+    EXPECT_EQ(std::vector<std::string>{"\"quorvel_version\" = \"2.0\""}, Exec("quorvel_version"));
+    Exec("quorvel_version 1.2.0");
+}
 } // namespace

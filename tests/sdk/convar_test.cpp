@@ -134,6 +134,21 @@ TEST(ConVarTest, HoldsItsDefault)
     EXPECT_STREQ("Test Variable", var.GetHelpText());
     EXPECT_EQ(8512, var.GetFlags());
 }
+
+TEST(ConVarTest, SetValueReplacesTheValueUntilReset)
+{
+    ConVar var("quorvel_test", "1.2.0");
+    var.SetValue("2.0");
+    EXPECT_STREQ("2.0", var.GetString());
+    EXPECT_STREQ("1.2.0", var.GetDefault());
+    var.SetValue("");
+    EXPECT_STREQ("", var.GetString()) << "an empty value is a value";
+    const std::string longValue(ConVar::kMaxValueLength + 40, 'v');
+    var.SetValue(longValue.c_str());
+    EXPECT_EQ(longValue.substr(0, ConVar::kMaxValueLength), var.GetString());
+    var.SetValue(nullptr);
+    EXPECT_STREQ("1.2.0", var.GetString());
+}
 // The destructor's entries as a module built by the platform's own compiler calls them:
 // Microsoft's one entry takes flags, bit 0 asking to free; GCC's two destroy, and destroy and
 // free.

@@ -77,6 +77,29 @@ TEST_F(ConsoleTest, TypistSeesUnknownCommandsAndVariables)
     EXPECT_THAT(Exec("// a comment line"), IsEmpty());
 }
 
+TEST_F(ConsoleTest, TheServerConsoleSetsAVariableAClientDoesNot)
+{
+    const struct
+    {
+        const char *line;
+        const char *value;
+    } cases[] = {
+        {"sim_test_var 7", "7"},
+        {"sim_test_var \"two words\"", "two words"},
+        {"sim_test_var three more words", "three more words"},
+        {"sim_test_var \"\"", ""},
+    };
+    for (const auto &c : cases)
+    {
+        EXPECT_THAT(Exec(c.line), IsEmpty()) << c.line;
+        EXPECT_THAT(Exec("sim_test_var"), ElementsAre("\"sim_test_var\" = \"" + std::string(c.value) + "\"")) << c.line;
+    }
+    EXPECT_THAT(Exec("as bob sim_test_var 9"),
+                ElementsAre("[console -> bob] \"sim_test_var\" is the server's: only the server console sets it"));
+    EXPECT_THAT(Exec("sim_test_var"), ElementsAre("\"sim_test_var\" = \"\""));
+    Exec("sim_test_var 42");
+}
+
 TEST_F(ConsoleTest, BadLinesGetOneLineErrors)
 {
     const std::string kBadName = "connect: a name is 1 to 31 printable characters without [ or ]";

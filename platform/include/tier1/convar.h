@@ -72,12 +72,21 @@ public:
     ConVar(const char *name, const char *defaultValue, int flags = 0, const char *helpString = 0);
     TABLE_DESTRUCTOR_OVERRIDE(ConVar) {}
 
+    // Longest value SetValue keeps; the rest is cut.
+    static const int kMaxValueLength = 255;
+
     bool IsCommand() const override;
+    // The value last set, or the default until one is.
     virtual const char *GetString() const;
     virtual const char *GetDefault() const;
+    // The engine's console sets a variable when a value follows its name; null restores
+    // the default.
+    virtual void SetValue(const char *value);
 
 private:
     const char *defaultValue_;
+    bool set_;
+    char value_[kMaxValueLength + 1];
 };
 
 class ConCommandBaseMgr

@@ -143,8 +143,9 @@ std::string NextLine(FuzzedDataProvider &input)
         return "pos " + client + " " + Number(input, -1100, 1100) + " " + Number(input, -1100, 1100) + " " +
                Number(input, -50, 600) + " " + Number(input, -90, 90) + " " + Number(input, -180, 360);
     case 5:
-        // Frames, at most a second of them: the grab engine steers, throws fly, props fall.
-        return "run " + std::to_string(input.ConsumeIntegralInRange<int>(1, 66) * 0.015);
+        // A few frames, up to a third of a second: the grab engine steers, throws fly, props
+        // fall. (A frame costs the plug-in's whole update, so more would only slow the run.)
+        return "run " + std::to_string(input.ConsumeIntegralInRange<int>(1, 20) * 0.015);
     case 6:
         return "event " + std::string(kEvents[input.ConsumeIntegralInRange<size_t>(0, 3)]);
     case 7:

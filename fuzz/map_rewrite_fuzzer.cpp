@@ -10,6 +10,7 @@
 
 #include "core/map_entities.h"
 #include "fuzz_files.h"
+#include "plain_rewrite.h"
 
 namespace
 {
@@ -23,35 +24,11 @@ const struct
     {"models/props_junk/CinderBlock01a.mdl", "models/props_c17/oildrum001_explosive.mdl"},
 };
 
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string Cut(std::string text)
 {
     if (text.size() > MAX_MAP_ENTITIES - 1)
         text.resize(MAX_MAP_ENTITIES - 1);
     return text;
-}
-
-std::string Substitute(const std::string &text, const std::string &match, const std::string &replacement)
-{
-    std::string result;
-    for (size_t at = 0; at < text.size();)
-    {
-        bool found = text.size() - at >= match.size();
-        for (size_t i = 0; found && i < match.size(); ++i)
-            found = Lower(text[at + i]) == Lower(match[i]);
-        if (found)
-        {
-            result += replacement;
-            at += match.size();
-        }
-        else
-            result += text[at++];
-    }
-    return result;
 }
 } // namespace
 
@@ -75,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::string expected = Cut(text);
     if (rewrite)
         for (const auto &row : kRewrite)
-            expected = Cut(Substitute(expected, row.text, row.replacement));
+            expected = Cut(PlainRewrite(expected, row.text, row.replacement, false));
     if (expected != ents)
         FuzzFail("the copy is not the map's string, rewritten and cut as the plug-in does");
     return 0;

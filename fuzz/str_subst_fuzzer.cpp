@@ -10,42 +10,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz_files.h"
+#include "plain_rewrite.h"
 #include "tier1/strtools.h"
 
 namespace
 {
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool MatchesAt(const std::string &text, size_t at, const std::string &match, bool caseSensitive)
-{
-    if (match.empty() || text.size() - at < match.size())
-        return false;
-    for (size_t i = 0; i < match.size(); ++i)
-        if (caseSensitive ? text[at + i] != match[i] : Lower(text[at + i]) != Lower(match[i]))
-            return false;
-    return true;
-}
-
-std::string Rewrite(const std::string &text, const std::string &match, const std::string &replacement,
-                    bool caseSensitive)
-{
-    std::string result;
-    for (size_t at = 0; at < text.size();)
-    {
-        if (MatchesAt(text, at, match, caseSensitive))
-        {
-            result += replacement;
-            at += match.size();
-        }
-        else
-            result += text[at++];
-    }
-    return result;
-}
-
 // As a C string sees it: up to the first zero.
 std::string AsCString(const std::string &text)
 {
@@ -73,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FuzzFail("no buffer, yet the result fits");
         return 0;
     }
-    const std::string expected = Rewrite(text, match, replacement, caseSensitive);
+    const std::string expected = PlainRewrite(text, match, replacement, caseSensitive);
     const size_t kept = expected.size() < static_cast<size_t>(outLen) ? expected.size() : static_cast<size_t>(outLen - 1);
     if (fits != (expected.size() == kept))
         FuzzFail("the result says it fits when it was cut, or the reverse");

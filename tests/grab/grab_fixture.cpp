@@ -41,37 +41,29 @@ const GrabTest::Member GrabTest::kRoster[] = {
     {"guest", "STEAM_0:1:9", nullptr}, // no entry
 };
 
-std::string GrabTest::GameDirName()
-{
-    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::string("grab-") + test->test_suite_name() + "-" + test->name();
-}
-
 sim::Options GrabTest::MakeOptions()
 {
-    sim::Options options;
-    options.gameDir = gameDir_.Path();
-    options.pluginPath = sim::DefaultPluginPath();
+    sim::Options options = GameDirServerTest::MakeOptions();
     options.startMap = "grab_test";
     return options;
 }
 
 void GrabTest::WriteConfig(const std::string &usersBlock, const std::string &optionsBlock)
 {
-    gameDir_.Write("addons/quorvel/quorvel_config.txt", "\"Quorvel\"\n{\n\"Configuration\"\n{\n\"Users\"\n{\n" +
+    game_.Write("addons/quorvel/quorvel_config.txt", "\"Quorvel\"\n{\n\"Configuration\"\n{\n\"Users\"\n{\n" +
                                                              usersBlock + "}\n\"Options\"\n{\n" + optionsBlock +
                                                              "}\n}\n}\n");
 }
 
 void GrabTest::SetUp()
 {
-    gameDir_.Write("maps/grab_test.ent", kMap);
+    game_.Write("maps/grab_test.ent", kMap);
     std::string users;
     for (const Member &member : kRoster)
         if (member.letters)
             users += std::string("\"") + member.networkId + "\" \"" + member.letters + "\"\n";
     WriteConfig(users, OptionsBlock());
-    SimServerTest::SetUp();
+    GameDirServerTest::SetUp();
     drum = EntityIndex("prop_physics");
     standingDrum = EntityIndex("prop_physics_multiplayer");
     crowbar = EntityIndex("weapon_crowbar");

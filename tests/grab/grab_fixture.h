@@ -14,10 +14,9 @@
 
 #include "common/sim_game.h"
 #include "mathlib/vector.h"
-#include "sim_fixture.h"
-#include "test_game_dir.h"
+#include "game_dir_fixture.h"
 
-class GrabTest : public SimServerTest
+class GrabTest : public GameDirServerTest
 {
 protected:
     // The roster: name, network ID and letters; "" letters is an entry without any, null no
@@ -29,8 +28,6 @@ protected:
         const char *letters;
     };
     static const Member kRoster[];
-
-    GrabTest() : gameDir_(GameDirName()) {}
 
     sim::Options MakeOptions() override;
     void SetUp() override;
@@ -53,10 +50,6 @@ protected:
     int drum = 0;         // the hanging drum
     int standingDrum = 0; // the multiplayer drum
     int crowbar = 0;
-
-private:
-    static std::string GameDirName();
-    TestGameDir gameDir_;
 };
 
 // `pos` arguments after the name that put eyes at (-380.7 0 64) looking along +x, at the

@@ -1,8 +1,7 @@
 // Account IDs in the forms operators copy them in, through the plug-in binary: an entry in any
 // form serves the account whatever form the engine reports it in, and nobody else.
 #include "support/configuration_text.h"
-#include "support/sim_fixture.h"
-#include "support/test_game_dir.h"
+#include "support/game_dir_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,20 +33,19 @@ const Player kPlayers[] = {
     {"lan", "STEAM_ID_LAN", false},
 };
 
-class AccountFormsTest : public SimServerTest
+class AccountFormsTest : public GameDirServerTest
 {
 protected:
     sim::Options MakeOptions() override
     {
-        sim::Options options = SimServerTest::MakeOptions();
-        options.gameDir = game_.Path();
+        sim::Options options = GameDirServerTest::MakeOptions();
         options.maxPlayers = static_cast<int>(sizeof(kPlayers) / sizeof(kPlayers[0]));
         return options;
     }
 
     void SetUp() override
     {
-        SimServerTest::SetUp();
+        GameDirServerTest::SetUp();
         for (const Player &player : kPlayers)
             ASSERT_TRUE(server().Execute(std::string("connect ") + player.name + " " + player.networkId));
     }
@@ -57,8 +55,6 @@ protected:
         const std::vector<std::string> output = Exec("as " + player + " grab_help");
         return std::find(output.begin(), output.end(), "[console -> " + player + "] " + kRefusal) != output.end();
     }
-
-    TestGameDir game_{"account_forms"};
 };
 
 TEST_F(AccountFormsTest, AnEntryInAnyFormServesTheAccountInAnyFormAndNobodyElse)

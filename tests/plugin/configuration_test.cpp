@@ -3,8 +3,7 @@
 // saved. One server per suite; each case writes the file and starts a map, which reads it.
 #include "common/paths.h"
 #include "support/configuration_text.h"
-#include "support/sim_fixture.h"
-#include "support/test_game_dir.h"
+#include "support/game_dir_fixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,22 +53,15 @@ std::vector<std::string> ReportsOn(const std::vector<std::string> &lines, const 
     return reports;
 }
 
-class ConfigurationTest : public SimServerTest
+class ConfigurationTest : public GameDirServerTest
 {
 protected:
-    sim::Options MakeOptions() override
-    {
-        sim::Options options = SimServerTest::MakeOptions();
-        options.gameDir = game_.Path();
-        return options;
-    }
-
     void SetUp() override
     {
         game_.Copy(sim::JoinPath(sim::JoinPath(sim::DefaultGameDir(), "maps"), "dm_props.ent"), "maps/dm_props.ent");
         game_.Copy(sim::JoinPath(sim::JoinPath(sim::DefaultGameDir(), "maps"), "dm_props_case.ent"),
                    "maps/dm_props_case.ent");
-        SimServerTest::SetUp();
+        GameDirServerTest::SetUp();
         Exec("connect alice STEAM_0:1:1234");
         Exec("connect bob STEAM_0:1:5678");
     }
@@ -124,8 +116,6 @@ protected:
         outcome.bob = Access("bob");
         return outcome;
     }
-
-    TestGameDir game_{"configuration"};
 };
 
 struct GrantCase

@@ -16,17 +16,10 @@ std::string SpawnConfiguration(const std::string &models, const std::string &opt
            options + "\t\t}\n\t}\n}\n";
 }
 
-sim::Options SpawnTest::MakeOptions()
-{
-    sim::Options options = SimServerTest::MakeOptions();
-    options.gameDir = game_.Path();
-    return options;
-}
-
 void SpawnTest::SetUp()
 {
     game_.Write("addons/quorvel/quorvel_config.txt", SpawnConfiguration(kSpawnModels, "\"MaxEntityCount\" \"100\"\n"));
-    SimServerTest::SetUp();
+    GameDirServerTest::SetUp();
     Exec("connect alice STEAM_0:1:1");
     Exec("connect frank STEAM_0:1:2");
     Exec("connect bea STEAM_0:1:3");

@@ -10,8 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/sim_game.h"
-#include "support/sim_fixture.h"
-#include "support/test_game_dir.h"
+#include "support/game_dir_fixture.h"
 
 // Entries 0 to 4; "crate" is in the names of 1 and 2, "2" in the name of 3.
 const char kSpawnModels[] = "\t\t\t\"models/props_c17/oildrum001.mdl\" \"oildrum\"\n"
@@ -23,10 +22,9 @@ const char kSpawnModels[] = "\t\t\t\"models/props_c17/oildrum001.mdl\" \"oildrum
 // A configuration with these models and options lines (each "\"Key\" \"value\"\n").
 std::string SpawnConfiguration(const std::string &models, const std::string &options);
 
-class SpawnTest : public SimServerTest
+class SpawnTest : public GameDirServerTest
 {
 protected:
-    sim::Options MakeOptions() override;
     void SetUp() override;
 
     // Writes the configuration and starts a map, which reads it.
@@ -44,6 +42,5 @@ protected:
     // access layer.
     std::vector<std::string> Calls(int index);
 
-    TestGameDir game_{"spawn_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
     size_t seenPrints_ = 0;
 };

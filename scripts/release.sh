@@ -9,12 +9,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 
-export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all
-if [ ! -d "$WINEPREFIX" ]; then
-    mkdir -p build
-    wineboot --init >/dev/null 2>&1 || true
-    wineserver --wait || true
-fi
+source scripts/wine_prefix.sh
 
 mkdir -p dist
 for preset in linux windows; do

@@ -7,14 +7,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 
-# A Wine prefix of the build's own, made and settled before tests start Wine in parallel
-# (programs racing to create a prefix fail).
-export WINEPREFIX="$PWD/build/wineprefix" WINEDEBUG=-all
-if [ ! -d "$WINEPREFIX" ]; then
-    mkdir -p build
-    wineboot --init >/dev/null 2>&1 || true
-    wineserver --wait || true
-fi
+source scripts/wine_prefix.sh
 
 jobs=$(nproc)
 status=0

@@ -103,24 +103,6 @@ int GrabTest::EntityIndex(const char *className, int nth)
     return -1;
 }
 
-SimEntityInfo GrabTest::Describe(int index)
-{
-    SimEntityInfo info;
-    EXPECT_TRUE(server().engine().Game()->DescribeEntity(server().engine().Edict(index), &info)) << "edict " << index;
-    return info;
-}
-
-std::vector<std::string> GrabTest::Received(const std::vector<std::string> &lines, const char *box,
-                                            const std::string &name)
-{
-    std::vector<std::string> picked;
-    const std::string prefix = std::string("[") + box + " -> " + name + "] ";
-    for (const std::string &line : lines)
-        if (line.compare(0, prefix.size(), prefix) == 0)
-            picked.push_back(line.substr(prefix.size()));
-    return picked;
-}
-
 Vector HoldPoint(const Vector &eyes, const QAngle &view, float distance)
 {
     Vector forward;

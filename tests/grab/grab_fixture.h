@@ -42,10 +42,6 @@ protected:
     // the drum (the hold distance 364, the grabbed point 0.7 short). Returns bob's index.
     int FaceBob(const std::string &holder);
     int EntityIndex(const char *className, int nth = 0);
-    SimEntityInfo Describe(int index);
-    // The texts among `lines` that the player's hint box ("hint") or console ("console") received.
-    static std::vector<std::string> Received(const std::vector<std::string> &lines, const char *box,
-                                             const std::string &name);
 
     int drum = 0;         // the hanging drum
     int standingDrum = 0; // the multiplayer drum

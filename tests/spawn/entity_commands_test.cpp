@@ -27,12 +27,7 @@ protected:
     // The hint texts the line produced for the player, in order.
     std::vector<std::string> Hints(const std::string &player, const std::string &line)
     {
-        std::vector<std::string> hints;
-        const std::string prefix = "[hint -> " + player + "] ";
-        for (const std::string &output : Exec(line))
-            if (output.compare(0, prefix.size(), prefix) == 0)
-                hints.push_back(output.substr(prefix.size()));
-        return hints;
+        return Received(Exec(line), "hint", player);
     }
 
     // Alice in an empty corner facing +x, a prop of entry 0 spawned in front of her, and held.

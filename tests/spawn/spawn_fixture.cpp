@@ -38,13 +38,6 @@ int SpawnTest::Player(const std::string &name)
     return server().engine().ClientIndex(name);
 }
 
-SimEntityInfo SpawnTest::Describe(int index)
-{
-    SimEntityInfo info;
-    EXPECT_TRUE(server().engine().Game()->DescribeEntity(server().engine().Edict(index), &info)) << "edict " << index;
-    return info;
-}
-
 std::vector<std::string> SpawnTest::Command(const std::string &player, const std::string &command)
 {
     Exec("as " + player + " " + command);

@@ -31,7 +31,6 @@ protected:
     void Configure(const std::string &models, const std::string &options);
     // The player's edict index.
     int Player(const std::string &name);
-    SimEntityInfo Describe(int index);
     // The texts printed to the player's console by the command.
     std::vector<std::string> Command(const std::string &player, const std::string &command);
     // Edicts that carry an entity now.

@@ -24,3 +24,21 @@ std::vector<std::string> SimServerTest::Exec(const std::string &line)
     server_->Exec(line);
     return server_->TakeOutput();
 }
+
+SimEntityInfo SimServerTest::Describe(int index)
+{
+    SimEntityInfo info;
+    EXPECT_TRUE(server_->engine().Game()->DescribeEntity(server_->engine().Edict(index), &info)) << "edict " << index;
+    return info;
+}
+
+std::vector<std::string> SimServerTest::Received(const std::vector<std::string> &lines, const char *box,
+                                                 const std::string &name)
+{
+    std::vector<std::string> picked;
+    const std::string prefix = std::string("[") + box + " -> " + name + "] ";
+    for (const std::string &line : lines)
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            picked.push_back(line.substr(prefix.size()));
+    return picked;
+}

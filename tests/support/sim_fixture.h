@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/sim_game.h"
 #include "simulator.h"
 
 class SimServerTest : public ::testing::Test
@@ -23,6 +24,11 @@ protected:
     std::vector<std::string> Exec(const std::string &line);
     // What the server printed while it started (the plug-in's load, the first map).
     const std::vector<std::string> &StartOutput() const { return startOutput_; }
+    // The entity on edict `index` as the game keeps it.
+    SimEntityInfo Describe(int index);
+    // The texts among `lines` that the player's hint box ("hint") or console ("console") received.
+    static std::vector<std::string> Received(const std::vector<std::string> &lines, const char *box,
+                                             const std::string &name);
 
 private:
     std::unique_ptr<sim::Server> server_;

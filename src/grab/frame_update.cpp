@@ -20,7 +20,7 @@ const float kThrowGain = 512.0f;
 void UpdateGrab(QuorvelPlugin &plugin, int clientIndex, GrabInfo &record)
 {
     edict_t *holderEdict = plugin.engine->PEntityOfEntIndex(clientIndex);
-    if (!plugin.IsValidEntity(holderEdict) || !plugin.IsValidPlayer(holderEdict))
+    if (!plugin.IsValidPlayer(holderEdict)) // a valid player is a valid entity too
     {
         plugin.StopGrab(clientIndex);
         return;
@@ -42,8 +42,9 @@ void UpdateGrab(QuorvelPlugin &plugin, int clientIndex, GrabInfo &record)
         Vector point = VFuncs::CollisionOrigin(record.target);
         if (!record.alignAngles)
             point += record.offset; // the grabbed spot, the offset held in world axes
-        const bool thrownPlayer = V_stricmp(record.target->GetClassName(), "player") == 0;
-        const float gain = record.shoot && !thrownPlayer ? kThrowGain : kHoldGain;
+        // A thrown player leaves at the holding gain; the class is looked at only for a throw.
+        const bool fastThrow = record.shoot && V_stricmp(record.target->GetClassName(), "player") != 0;
+        const float gain = fastThrow ? kThrowGain : kHoldGain;
         const Vector velocity = (holdPoint - point) * gain;
         VFuncs::Teleport(VFuncs::EntityOfEdict(record.target), nullptr, record.alignAngles ? &view : nullptr,
                          &velocity);

@@ -1,5 +1,6 @@
 #include "grab_fixture.h"
 
+#include "configuration_text.h"
 #include "mathlib/mathlib.h"
 
 namespace
@@ -50,9 +51,7 @@ sim::Options GrabTest::MakeOptions()
 
 void GrabTest::WriteConfig(const std::string &usersBlock, const std::string &optionsBlock)
 {
-    game_.Write("addons/quorvel/quorvel_config.txt", "\"Quorvel\"\n{\n\"Configuration\"\n{\n\"Users\"\n{\n" +
-                                                             usersBlock + "}\n\"Options\"\n{\n" + optionsBlock +
-                                                             "}\n}\n}\n");
+    game_.Write("addons/quorvel/quorvel_config.txt", ConfigurationFile("", usersBlock, optionsBlock));
 }
 
 void GrabTest::SetUp()

@@ -1,19 +1,11 @@
 #include "spawn_fixture.h"
 
+#include "support/configuration_text.h"
+
 std::string SpawnConfiguration(const std::string &models, const std::string &options)
 {
-    return "\"Quorvel\"\n{\n"
-           "\t\"Deathmatch\"\n\t{\n\t\t\"models\"\n\t\t{\n" +
-           models +
-           "\t\t}\n\t}\n"
-           "\t\"Configuration\"\n\t{\n"
-           "\t\t\"Users\"\n\t\t{\n"
-           "\t\t\t\"STEAM_0:1:1\" \"a\"\n"
-           "\t\t\t\"STEAM_0:1:2\" \"f\"\n"
-           "\t\t\t\"STEAM_0:1:3\" \"b\"\n"
-           "\t\t}\n"
-           "\t\t\"Options\"\n\t\t{\n" +
-           options + "\t\t}\n\t}\n}\n";
+    return ConfigurationFile(models, "\t\t\t\"STEAM_0:1:1\" \"a\"\n\t\t\t\"STEAM_0:1:2\" \"f\"\n\t\t\t\"STEAM_0:1:3\" \"b\"\n",
+                             options);
 }
 
 void SpawnTest::SetUp()

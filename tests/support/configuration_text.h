@@ -20,3 +20,18 @@ inline std::string OptionsFile(const std::string &entries)
 {
     return "\"Quorvel\"\n{\n\t\"Configuration\"\n\t{\n\t\t\"Options\"\n\t\t{\n" + entries + "\t\t}\n\t}\n}\n";
 }
+
+// A whole file: the models under "Deathmatch", the users and the options.
+inline std::string ConfigurationFile(const std::string &models, const std::string &users, const std::string &options)
+{
+    return "\"Quorvel\"\n{\n"
+           "\t\"Deathmatch\"\n\t{\n\t\t\"models\"\n\t\t{\n" +
+           models +
+           "\t\t}\n\t}\n"
+           "\t\"Configuration\"\n\t{\n"
+           "\t\t\"Users\"\n\t\t{\n" +
+           users +
+           "\t\t}\n"
+           "\t\t\"Options\"\n\t\t{\n" +
+           options + "\t\t}\n\t}\n}\n";
+}

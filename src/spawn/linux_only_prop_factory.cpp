@@ -1,9 +1,8 @@
 // The prop factory's operation that only the Linux deliverable offers; nothing calls it.
+#include "gameaccess/cached_field.h"
 #include "gameaccess/entity_enums.h"
 #include "gameaccess/sigsym.h"
 #include "gameaccess/vfuncs.h"
-
-#include <string.h>
 
 namespace
 {
@@ -25,7 +24,7 @@ CBaseEntity *CSigSym::SpawnMonster(const char *model, Vector *origin)
     {
         const int offset = VFuncs::UTIL_FindOffsetDMap(map, "m_NPCState");
         if (offset != 0)
-            memcpy(reinterpret_cast<char *>(monster) + offset, &kNpcStateScript, sizeof kNpcStateScript);
+            StoreAt(monster, offset, kNpcStateScript);
     }
     return monster;
 }

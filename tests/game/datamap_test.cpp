@@ -19,9 +19,9 @@ protected:
     {
         GameServerTest::SetUp();
         alice = ConnectPlayer("alice");
-        prop = FindEntity("prop_physics");
-        vehicle = FindEntity("prop_vehicle_driveable");
-        pistol = FindEntity("weapon_pistol");
+        prop = EntityIndex("prop_physics");
+        vehicle = EntityIndex("prop_vehicle_driveable");
+        pistol = EntityIndex("weapon_pistol");
         ASSERT_GT(alice, 0);
         ASSERT_GT(prop, 0);
         ASSERT_GT(vehicle, 0);
@@ -110,7 +110,7 @@ TEST_F(DataMapTest, FieldsTheGameKeepsToItself)
 {
     // The active weapon's handle names the player's first weapon.
     const uint32_t active = Read<uint32_t>(alice, "m_hActiveWeapon");
-    const int physcannon = FindEntity("weapon_physcannon");
+    const int physcannon = EntityIndex("weapon_physcannon");
     EXPECT_EQ(active, Describe(physcannon).refHandle);
     EXPECT_EQ(static_cast<int>(active & 0xFFF), physcannon);
 

@@ -48,7 +48,7 @@ TEST_F(EntityLayoutTest, HandlesCarryTheEdictIndex)
     for (const char *className : {"worldspawn", "player", "prop_physics", "weapon_pistol"})
     {
         SCOPED_TRACE(className);
-        const int index = FindEntity(className);
+        const int index = EntityIndex(className);
         edict_t *edict = engine().Edict(index);
         const unsigned long handle = Describe(index).refHandle;
         EXPECT_EQ(handle & 0xFFF, static_cast<unsigned long>(index));
@@ -61,7 +61,7 @@ TEST_F(EntityLayoutTest, HandlesCarryTheEdictIndex)
 TEST_F(EntityLayoutTest, AReusedEdictGivesItsNextEntityANewHandle)
 {
     const int alice = ConnectPlayer("alice");
-    const int pistol = FindEntity("weapon_pistol");
+    const int pistol = EntityIndex("weapon_pistol");
     const unsigned long playerHandle = Describe(alice).refHandle;
     const unsigned long pistolHandle = Describe(pistol).refHandle;
 
@@ -69,7 +69,7 @@ TEST_F(EntityLayoutTest, AReusedEdictGivesItsNextEntityANewHandle)
     Exec("run 1");
     EXPECT_TRUE(engine().Edict(pistol)->IsFree()) << "the player's weapons went with it, and their edicts rested";
     ASSERT_EQ(ConnectPlayer("bob"), alice) << "the same client slot";
-    ASSERT_EQ(FindEntity("weapon_pistol"), pistol) << "the same edict, reused";
+    ASSERT_EQ(EntityIndex("weapon_pistol"), pistol) << "the same edict, reused";
 
     EXPECT_EQ(Describe(alice).refHandle & 0xFFF, playerHandle & 0xFFF);
     EXPECT_NE(Describe(alice).refHandle, playerHandle);
@@ -79,7 +79,7 @@ TEST_F(EntityLayoutTest, AReusedEdictGivesItsNextEntityANewHandle)
 
 TEST_F(EntityLayoutTest, CollisionOriginAndBaseEntityOfTheEdict)
 {
-    const int prop = FindEntity("prop_physics");
+    const int prop = EntityIndex("prop_physics");
     IServerUnknown *unknown = engine().Edict(prop)->GetUnknown();
     EXPECT_EQ(unknown->GetCollideable()->GetCollisionOrigin(), Vector(0, 128, 0));
     EXPECT_EQ(static_cast<void *>(unknown->GetBaseEntity()), static_cast<void *>(unknown));

@@ -82,52 +82,19 @@ void GameServerTest::WriteMap(const std::string &name, const std::string &entiti
     std::ofstream(fs::path(s_gameDir) / "maps" / (name + ".ent"), std::ios::binary) << entities;
 }
 
-void GameServerTest::SetUp()
+sim::Options GameServerTest::MakeOptions()
 {
     sim::Options options;
     options.gameDir = s_gameDir;
     options.loadPlugins = false;
     options.startMap = kTestMap;
-    server_.reset(new sim::Server(options));
-    ASSERT_TRUE(server_->Start()) << ::testing::PrintToString(server_->TakeOutput());
-    server_->TakeOutput();
-}
-
-void GameServerTest::TearDown()
-{
-    server_.reset();
-}
-
-std::vector<std::string> GameServerTest::Exec(const std::string &line)
-{
-    server_->Exec(line);
-    return server_->TakeOutput();
-}
-
-int GameServerTest::FindEntity(const char *className, int nth)
-{
-    for (int index = 0; index < MAX_EDICTS; ++index)
-    {
-        edict_t *edict = engine().Edict(index);
-        if (edict->IsFree() || !edict->GetUnknown() || strcmp(edict->GetClassName(), className) != 0)
-            continue;
-        if (nth-- == 0)
-            return index;
-    }
-    return -1;
+    return options;
 }
 
 void *GameServerTest::Entity(int index)
 {
     edict_t *edict = engine().Edict(index);
     return edict && edict->GetUnknown() ? edict->GetUnknown()->GetBaseEntity() : nullptr;
-}
-
-SimEntityInfo GameServerTest::Describe(int index)
-{
-    SimEntityInfo info;
-    EXPECT_TRUE(engine().Game()->DescribeEntity(engine().Edict(index), &info)) << "edict " << index;
-    return info;
 }
 
 int GameServerTest::ConnectPlayer(const std::string &name, const std::string &networkId)

@@ -32,7 +32,7 @@ TEST_F(MapLoadingTest, KeysReachTheirEntitiesAndUnknownClassesAreSkipped)
     EXPECT_EQ(Classes(), (std::vector<std::string>{"worldspawn", "PROP_PHYSICS", "prop_vehicle_driveable"}));
     EXPECT_STREQ(Describe(0).modelName, "maps/keys.bsp") << "the map's world block describes the world";
 
-    const SimEntityInfo prop = Describe(FindEntity("PROP_PHYSICS"));
+    const SimEntityInfo prop = Describe(EntityIndex("PROP_PHYSICS"));
     EXPECT_STREQ(prop.modelName, "models/crate.mdl");
     EXPECT_EQ(prop.origin, Vector(10, -20, 30));
     EXPECT_EQ(prop.angles, QAngle(0, 45, 0));
@@ -88,11 +88,11 @@ TEST_F(MapLoadingTest, ANumberMustBeOneAndFinite)
                   "maps/values.ent line 3: \"gravity\" \"inf\" is not a finite number; the key is skipped",
                   "maps/values.ent line 3: \"rendercolor\" \"1 2 3 4\" is not one to three finite numbers; the key is skipped",
               }));
-    const SimEntityInfo refused = Describe(FindEntity("prop_physics"));
+    const SimEntityInfo refused = Describe(EntityIndex("prop_physics"));
     EXPECT_EQ(refused.origin, Vector(0, 0, 0));
     EXPECT_EQ(refused.angles, QAngle(0, 0, 0));
     EXPECT_EQ(refused.gravity, 1.0f);
-    const SimEntityInfo read = Describe(FindEntity("prop_physics_override"));
+    const SimEntityInfo read = Describe(EntityIndex("prop_physics_override"));
     EXPECT_EQ(read.origin, Vector(1, 2, 0)) << "missing numbers are 0";
     EXPECT_EQ(read.health, 12) << "an integer key drops the fraction";
 }
@@ -116,7 +116,7 @@ TEST_F(MapLoadingTest, FiniteNumbersOutOfRangeAreClamped)
         SCOPED_TRACE(c.name);
         WriteMap(c.name, std::string(R"({ "classname" "worldspawn" } { "classname" "prop_physics" )") + c.pairs + " }");
         EXPECT_EQ(Exec(std::string("map ") + c.name), std::vector<std::string>{});
-        const int prop = FindEntity("prop_physics");
+        const int prop = EntityIndex("prop_physics");
         ASSERT_GT(prop, 0);
         const unsigned char *tint = entity_access::FieldOf(Entity(prop), "m_tint");
         ASSERT_NE(tint, nullptr);

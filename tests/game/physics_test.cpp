@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         GameServerTest::SetUp();
-        prop = FindEntity("prop_physics");
+        prop = EntityIndex("prop_physics");
         ASSERT_GT(prop, 0);
         physics = PhysicsObjectOf(Entity(prop));
         ASSERT_NE(physics, nullptr);
@@ -148,13 +148,13 @@ TEST_F(PhysicsTest, CarriedWeaponsGoWithTheirCarrier)
     Exec("pos alice 300 -200 0");
     Exec("run 0.015");
     for (const char *weapon : {"weapon_physcannon", "weapon_pistol"})
-        EXPECT_EQ(Describe(FindEntity(weapon)).origin, Vector(300, -200, 0)) << weapon;
+        EXPECT_EQ(Describe(EntityIndex(weapon)).origin, Vector(300, -200, 0)) << weapon;
 }
 
 TEST_F(PhysicsTest, EntitiesWithoutMotionStayPut)
 {
-    const int crowbar = FindEntity("weapon_crowbar");
-    const int world = FindEntity("worldspawn");
+    const int crowbar = EntityIndex("weapon_crowbar");
+    const int world = EntityIndex("worldspawn");
     Exec("run 1");
     EXPECT_EQ(Describe(crowbar).origin, Vector(64, -64, 0));
     EXPECT_EQ(Describe(world).origin, Vector());

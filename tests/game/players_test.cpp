@@ -18,7 +18,7 @@ TEST_F(PlayersTest, PlayerInfoComesFromTheEngineAndTheGame)
     EXPECT_TRUE(info->IsConnected());
     EXPECT_STREQ(engine().PlayerInfoManager()->GetPlayerInfo(engine().Edict(bot))->GetNetworkIDString(), "BOT");
 
-    EXPECT_EQ(engine().PlayerInfoManager()->GetPlayerInfo(engine().Edict(FindEntity("prop_physics"))), nullptr);
+    EXPECT_EQ(engine().PlayerInfoManager()->GetPlayerInfo(engine().Edict(EntityIndex("prop_physics"))), nullptr);
     EXPECT_EQ(engine().PlayerInfoManager()->GetPlayerInfo(nullptr), nullptr);
 }
 
@@ -55,7 +55,7 @@ TEST_F(PlayersTest, PlayersSpawnAtTheMapsSpawnPointsInTurn)
 TEST_F(PlayersTest, APlayerAndItsWeaponsLeaveWithTheClient)
 {
     const int alice = ConnectPlayer("alice");
-    const int pistol = FindEntity("weapon_pistol");
+    const int pistol = EntityIndex("weapon_pistol");
     ASSERT_GT(pistol, 0);
     Exec("disconnect alice");
     EXPECT_TRUE(engine().Edict(alice)->IsFree());
@@ -63,7 +63,7 @@ TEST_F(PlayersTest, APlayerAndItsWeaponsLeaveWithTheClient)
     EXPECT_TRUE(Describe(pistol).removalPending) << "removed the game's way";
     Exec("run 0.1");
     EXPECT_TRUE(engine().Edict(pistol)->IsFree());
-    EXPECT_EQ(FindEntity("player"), -1);
+    EXPECT_EQ(EntityIndex("player"), -1);
 }
 
 TEST_F(PlayersTest, AMapChangeRemovesEverythingAndPutsClientsBackIn)
@@ -76,7 +76,7 @@ TEST_F(PlayersTest, AMapChangeRemovesEverythingAndPutsClientsBackIn)
     const unsigned long renewed = Describe(alice).refHandle;
     EXPECT_EQ(renewed & 0xFFF, handle & 0xFFF) << "the client kept its edict";
     EXPECT_NE(renewed, handle) << "a new player entity, so a new handle";
-    EXPECT_EQ(FindEntity("prop_vehicle_driveable"), -1) << "the old map's entities are gone";
-    EXPECT_GE(FindEntity("prop_physics"), 0);
+    EXPECT_EQ(EntityIndex("prop_vehicle_driveable"), -1) << "the old map's entities are gone";
+    EXPECT_GE(EntityIndex("prop_physics"), 0);
 }
 } // namespace

@@ -47,7 +47,7 @@ protected:
         GameServerTest::SetUp();
         alice = ConnectPlayer("alice");
         ASSERT_GT(alice, 0);
-        prop = FindEntity("prop_physics");
+        prop = EntityIndex("prop_physics");
         ASSERT_GT(prop, 0);
     }
 
@@ -77,7 +77,7 @@ TEST_F(VirtualSlotsTest, GetDataDescMapReturnsEachClassesOwnMap)
     for (const auto &entry : kDataDescMaps)
     {
         SCOPED_TRACE(entry.className);
-        const int index = FindEntity(entry.className);
+        const int index = EntityIndex(entry.className);
         ASSERT_GE(index, 0);
         datamap_t *map = CallSlot<datamap_t *>(Entity(index), kSlots.getDataDescMap);
         ASSERT_NE(map, nullptr);
@@ -164,7 +164,7 @@ TEST_F(VirtualSlotsTest, TeleportTurnsAPlayersView)
 
 TEST_F(VirtualSlotsTest, KeyValueAcceptsTheKeysTheClassKnows)
 {
-    const int vehicle = FindEntity("prop_vehicle_driveable");
+    const int vehicle = EntityIndex("prop_vehicle_driveable");
     const struct
     {
         int index;
@@ -217,7 +217,7 @@ TEST_F(VirtualSlotsTest, SetModelSetsTheModelName)
 
 TEST_F(VirtualSlotsTest, CreateVPhysicsGivesPhysicsToClassesThatHaveIt)
 {
-    const int crowbar = FindEntity("weapon_crowbar");
+    const int crowbar = EntityIndex("weapon_crowbar");
     ASSERT_FALSE(Describe(crowbar).hasPhysics);
     EXPECT_TRUE(CallSlot<bool>(Entity(crowbar), kSlots.createVPhysics));
     EXPECT_TRUE(Describe(crowbar).hasPhysics);
@@ -239,7 +239,7 @@ TEST_F(VirtualSlotsTest, SpawnAndActivate)
     for (const char *className : kEntityClasses)
     {
         SCOPED_TRACE(className);
-        const int index = FindEntity(className);
+        const int index = EntityIndex(className);
         ASSERT_GE(index, 0);
         CallSlot<void>(Entity(index), kSlots.activate);
         EXPECT_EQ(LastCall(index), "Activate");
@@ -251,8 +251,8 @@ TEST_F(VirtualSlotsTest, SpawnAndActivate)
 TEST_F(VirtualSlotsTest, WeaponOperations)
 {
     void *player = Entity(alice);
-    const int pistol = FindEntity("weapon_pistol");
-    const int physcannon = FindEntity("weapon_physcannon");
+    const int pistol = EntityIndex("weapon_pistol");
+    const int physcannon = EntityIndex("weapon_physcannon");
     ASSERT_GT(pistol, 0);
     ASSERT_GT(physcannon, 0);
 

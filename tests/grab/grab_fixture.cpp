@@ -89,19 +89,6 @@ int GrabTest::FaceBob(const std::string &holder)
     return bob;
 }
 
-int GrabTest::EntityIndex(const char *className, int nth)
-{
-    for (int index = 0; index < MAX_EDICTS; ++index)
-    {
-        edict_t *edict = server().engine().Edict(index);
-        if (edict->IsFree() || !edict->GetUnknown() || strcmp(edict->GetClassName(), className) != 0)
-            continue;
-        if (nth-- == 0)
-            return index;
-    }
-    return -1;
-}
-
 Vector HoldPoint(const Vector &eyes, const QAngle &view, float distance)
 {
     Vector forward;

@@ -41,7 +41,6 @@ protected:
     // Bob stands at (0 200 0), and `holder`, who has joined, faces him as kFacingTheDrum faces
     // the drum (the hold distance 364, the grabbed point 0.7 short). Returns bob's index.
     int FaceBob(const std::string &holder);
-    int EntityIndex(const char *className, int nth = 0);
 
     int drum = 0;         // the hanging drum
     int standingDrum = 0; // the multiplayer drum

@@ -1,5 +1,7 @@
 #include "sim_fixture.h"
 
+#include <string.h>
+
 sim::Options SimServerTest::MakeOptions()
 {
     sim::Options options;
@@ -23,6 +25,19 @@ std::vector<std::string> SimServerTest::Exec(const std::string &line)
 {
     server_->Exec(line);
     return server_->TakeOutput();
+}
+
+int SimServerTest::EntityIndex(const char *className, int nth)
+{
+    for (int index = 0; index < MAX_EDICTS; ++index)
+    {
+        edict_t *edict = server_->engine().Edict(index);
+        if (edict->IsFree() || !edict->GetUnknown() || strcmp(edict->GetClassName(), className) != 0)
+            continue;
+        if (nth-- == 0)
+            return index;
+    }
+    return -1;
 }
 
 SimEntityInfo SimServerTest::Describe(int index)

@@ -24,6 +24,8 @@ protected:
     std::vector<std::string> Exec(const std::string &line);
     // What the server printed while it started (the plug-in's load, the first map).
     const std::vector<std::string> &StartOutput() const { return startOutput_; }
+    // The edict index of the `nth` entity of the class (counted from 0 in edict order), or -1.
+    int EntityIndex(const char *className, int nth = 0);
     // The entity on edict `index` as the game keeps it.
     SimEntityInfo Describe(int index);
     // The texts among `lines` that the player's hint box ("hint") or console ("console") received.

@@ -1,12 +1,18 @@
 // The key-value reader as the plug-in reads its configuration: through the engine's file
-// system, with #include. The input is up to four files cut apart by kFileBreak; the first is
-// the configuration file, the others sit where its includes (and theirs) can name them.
+// system, with #include, and then the plug-in's own filling of its tables from the tree. The
+// input is up to four files cut apart by kFileBreak; the first is the configuration file,
+// the others sit where its includes (and theirs) can name them.
 #include <stddef.h>
 #include <stdint.h>
+
+#include <string.h>
 
 #include <string>
 #include <vector>
 
+#include "config/configuration_layout.h"
+#include "config/model_list.h"
+#include "config/user_table.h"
 #include "fuzz_files.h"
 #include "sim_engine/game_file_system.h"
 #include "tier0/dbg.h"
@@ -47,6 +53,22 @@ void Walk(KeyValues *root)
     FuzzTouch(root->GetString("Configuration/Options/MaxEntityCount", "none"));
     FuzzTouch(root->GetInt("Configuration/Options/ReplacePhysics", -1));
 }
+
+// The tables the plug-in fills from the tree stay inside their bounds, and every user entry
+// can be asked about any ID.
+void CheckTables()
+{
+    if (usercount < 0 || usercount > MAX_USERS || modelcount < 0 || modelcount > MAX_MODELS)
+        FuzzFail("a table count is out of its range");
+    for (int i = 0; i <= modelcount && i <= MAX_MODELS; ++i)
+        if (!memchr(models[i].name, '\0', MAX_MODEL_NAME + 1) || !memchr(models[i].path, '\0', MAX_MODEL_PATH + 1))
+            FuzzFail("a model record is not terminated within its length");
+    for (int i = 0; i <= usercount && i <= MAX_USERS; ++i)
+        if (!memchr(users[i].networkId, '\0', sizeof(users[i].networkId)))
+            FuzzFail("a user record is not terminated");
+    for (const char *id : {"STEAM_0:1:1234", "STEAM_1:0:7", "[U:1:2469]", "BOT", "", "*"})
+        FuzzTouch(FindUserEntry(id));
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -80,6 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!tree->LoadFromFile(&fileSystem, path.c_str()))
         FuzzFail("LoadFromFile refused a readable file");
     Walk(tree);
+    FillConfiguration(tree, "Deathmatch", 50);
+    CheckTables();
     tree->deleteThis();
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "program/console_input.h"
 #include "program/plugin_configuration.h"
 #include "program/run_picture.h"
+#include "program/terminal.h"
 #include "simulator.h"
 
 namespace
@@ -261,10 +262,10 @@ int main(int argc, char **argv)
     bool finished = true;
     if (!pluginsLoaded && arguments.strict)
         finished = false;
+    else if (arguments.script == "-" || (arguments.script.empty() && !sim::InputIsTerminal()))
+        finished = RunLines(server, stdin, "standard input", arguments.strict);
     else if (arguments.script.empty())
         finished = RunConsole(server, arguments.strict);
-    else if (arguments.script == "-")
-        finished = RunLines(server, stdin, "standard input", arguments.strict);
     else
         finished = RunLines(server, file, arguments.script, arguments.strict);
     if (file)

@@ -11,6 +11,9 @@ namespace sim
 // file, a "dumb" terminal, or the Windows console, which edits lines and keeps their history
 // itself).
 bool EnterKeyMode();
+// Whether standard input is a terminal (or the Windows console), where a person types; a
+// pipe or a file is read as a script instead.
+bool InputIsTerminal();
 // Back to the mode the terminal had; nothing when EnterKeyMode did not switch.
 void LeaveKeyMode();
 // The next byte typed; false at the end of the input.

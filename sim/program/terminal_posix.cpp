@@ -14,6 +14,11 @@ struct termios saved;
 bool inKeyMode = false;
 } // namespace
 
+bool InputIsTerminal()
+{
+    return isatty(STDIN_FILENO) != 0;
+}
+
 bool EnterKeyMode()
 {
     if (inKeyMode)

@@ -1,9 +1,15 @@
 #include "program/terminal.h"
 
+#include <io.h>
 #include <stdio.h>
 
 namespace sim
 {
+bool InputIsTerminal()
+{
+    return _isatty(_fileno(stdin)) != 0;
+}
+
 // The Windows console edits the line and keeps its history (the arrow keys, F7) itself.
 bool EnterKeyMode()
 {

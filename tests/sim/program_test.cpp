@@ -242,6 +242,17 @@ TEST_F(ProgramScriptTest, SkipsAByteOrderMarkAndReportsAnOverlongLineByItsLine)
                                       "[TEST] echo client=-1 argc=2 |sim_test_echo|after|\n"));
 }
 
+TEST_F(ProgramScriptTest, AScriptPipedInWithoutADashIsReadAsOne)
+{
+    game_.Write("piped.txt", "sim_test_echo " + std::string(2000, 'x') + "\nsim_test_echo after\n");
+    const ProgramRun run = RunProgram("--plugin " + Quoted(TestPluginPath()) + " < " +
+                                      Quoted(sim::JoinPath(game_.Path(), "piped.txt")));
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("standard input line 1: Line too long (2014 characters, at most 511)\n"
+                                      "[TEST] echo client=-1 argc=2 |sim_test_echo|after|\n"));
+    EXPECT_THAT(run.output, Not(HasSubstr("] \n"))) << "no prompt for a pipe";
+}
+
 TEST_F(ProgramScriptTest, StrictStopsAtTheFirstFailingLine)
 {
     const ProgramRun run = RunProgram("--strict --plugin " + Quoted(TestPluginPath()) + " " + Script());

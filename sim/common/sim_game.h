@@ -45,6 +45,7 @@ struct SimEntityInfo
     // "Teleport origin=(1 2 3) angles=- velocity=-" ("-": a null argument).
     char calls[kSimRecordedCalls][kSimCallLength];
     int callCount;
+    unsigned callTotal;  // calls recorded over the entity's life, so a watcher can tell new ones
     bool removalPending; // removed, to be freed at the end of the frame
     bool hasEdict;
     int npcState; // scripted creatures
@@ -70,6 +71,10 @@ public:
     // The same for an entity given by its address, with an edict or without one; false when
     // the game holds no such entity.
     virtual bool DescribeEntityAt(const void *entity, SimEntityInfo *info) = 0;
+    // How many calls from outside reached an entity after its removal (UTIL_Remove), over the
+    // library's life; the latest of them goes to `latest` ("Teleport ... on #70 prop_physics").
+    // A correct caller never makes one: a removed entity is gone as far as it may know.
+    virtual int CallsAfterRemoval(char *latest, int size) = 0;
 
 protected:
     ~ISimGame() {}

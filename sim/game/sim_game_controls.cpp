@@ -1,5 +1,6 @@
 // The simulated server's direct controls and its look at entities (ISimGame).
 #include "engine_interfaces.h"
+#include "entities/entity_factory.h"
 #include "entities/entity_list.h"
 #include "entities/generic_monster.h"
 #include "entities/physics_object.h"
@@ -94,6 +95,7 @@ public:
         info->health = entity->m_iHealth;
         info->refHandle = entity->m_handle.Value();
         info->callCount = entity->m_calls.Count();
+        info->callTotal = entity->m_calls.total;
         for (int i = 0; i < info->callCount; ++i)
             V_strncpy(info->calls[i], entity->m_calls.Entry(i), sizeof(info->calls[i]));
         info->removalPending = entity->m_removalPending;
@@ -115,6 +117,11 @@ public:
         if (const CPropVehicleDriveable *vehicle = ToVehicle(entity))
             info->vehicleType = vehicle->m_nVehicleType;
         return true;
+    }
+
+    int CallsAfterRemoval(char *latest, int size) override
+    {
+        return ::CallsAfterRemoval(latest, size);
     }
 };
 

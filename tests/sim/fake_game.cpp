@@ -50,6 +50,7 @@ public:
     const char *LevelEntities() override { return ""; }
     bool DescribeEntity(edict_t *, SimEntityInfo *) override { return false; }
     bool DescribeEntityAt(const void *, SimEntityInfo *) override { return false; }
+    int CallsAfterRemoval(char *, int) override { return 0; }
 };
 
 FakeGame g_game;

@@ -1,9 +1,11 @@
 #include "entities/base_entity.h"
 
 #include <stddef.h>
+#include <string.h>
 
 #include "engine_interfaces.h"
 #include "entities/data_desc.h"
+#include "entities/entity_factory.h"
 #include "entities/physics_object.h"
 #include "string_pool.h"
 #include "tier1/strtools.h"
@@ -223,6 +225,8 @@ void CBaseEntity::NoteCall(const char *name, const char *detail)
     else
         V_strncpy(entry, name, sizeof(entry));
     m_calls.Add(entry);
+    if (m_removalPending && strcmp(name, "UpdateOnRemove") != 0)
+        NoteCallAfterRemoval(this, entry);
 }
 
 void CallRecord::Add(const char *entry)

@@ -61,6 +61,10 @@ const EntityClass *FindClass(const char *name)
 CBaseEntity *g_removed[MAX_EDICTS + kMaxServerOnlyEntities];
 int g_removedCount;
 
+// Calls made on entities after their removal, and the latest of them.
+int g_callsAfterRemoval;
+char g_latestCallAfterRemoval[160];
+
 void Unlist(CBaseEntity *entity)
 {
     for (int i = 0; i < g_removedCount; ++i)
@@ -160,6 +164,20 @@ void FreeRemovedEntities()
     for (int i = 0; i < g_removedCount; ++i)
         FreeEntity(g_removed[i]);
     g_removedCount = 0;
+}
+
+void NoteCallAfterRemoval(const CBaseEntity *entity, const char *entry)
+{
+    ++g_callsAfterRemoval;
+    V_snprintf(g_latestCallAfterRemoval, sizeof(g_latestCallAfterRemoval), "%s on #%d %s", entry,
+               entity->m_handle.Index(), entity->m_entityClass ? entity->m_entityClass : "?");
+}
+
+int CallsAfterRemoval(char *latest, int size)
+{
+    if (latest && size > 0)
+        V_strncpy(latest, g_latestCallAfterRemoval, size);
+    return g_callsAfterRemoval;
 }
 
 void RemoveAllEntities()

@@ -38,5 +38,10 @@ CBaseEntity *CreateEntityOnEdict(const char *className, edict_t *edict);
 void RemoveEntityNow(CBaseEntity *entity);
 // The end of the frame: every entity removed during it is freed.
 void FreeRemovedEntities();
+// A call from outside reached an entity whose removal is pending; `entry` is the call as
+// recorded. The game's own UpdateOnRemove during removal is not one.
+void NoteCallAfterRemoval(const CBaseEntity *entity, const char *entry);
+// How many such calls the library has seen; the latest goes to `latest` (may be null).
+int CallsAfterRemoval(char *latest, int size);
 // Every entity, as at the end of a level.
 void RemoveAllEntities();

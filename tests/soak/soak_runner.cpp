@@ -1,0 +1,348 @@
+#include "soak_runner.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "resident_memory.h"
+
+namespace
+{
+const char kRefusal[] = "You do not have access to that command.";
+const char kLimitError[] = "Error: Unable to spawn entity.  Map entity limit exceeded.";
+const char kConfigMissing[] = "[QUORVEL] Could not load quorvel_config.txt";
+const long kPrintedFailures = 40;
+
+// The virtual calls through which anything acts on an entity; reading one (its data map,
+// a player's eyes) acts on nothing, and the game's own UpdateOnRemove follows a removal.
+bool IsAct(const char *call)
+{
+    static const char *const kActs[] = {"Teleport", "SetModel", "KeyValue", "KeyValue(float)", "KeyValue(Vector)",
+                                        "Spawn", "Activate", "CreateVPhysics"};
+    const size_t length = strcspn(call, " ");
+    for (const char *act : kActs)
+        if (strlen(act) == length && strncmp(call, act, length) == 0)
+            return true;
+    return false;
+}
+
+std::vector<std::string> Words(const std::string &line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+long CountLines(const std::vector<std::string> &output, const std::string &wanted)
+{
+    long count = 0;
+    for (const std::string &line : output)
+        count += line == wanted;
+    return count;
+}
+
+std::string ToClient(const SoakClient &client, const char *text)
+{
+    return "[console -> " + client.name + "] " + text;
+}
+
+bool WriteFile(const std::string &path, const std::string &text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return out.good();
+}
+} // namespace
+
+SoakRunner::SoakRunner(sim::Server &server, const std::string &configPath, const SoakConfig &first)
+    : server_(server), configPath_(configPath), active_(first), written_(first), seen_(MAX_EDICTS)
+{
+    MapStarted();
+    ScanEntities(0);
+}
+
+const SoakClient *SoakRunner::ClientNamed(const std::string &name) const
+{
+    for (const SoakClient &client : *clients_)
+        if (client.name == name)
+            return &client;
+    return nullptr;
+}
+
+const SoakClient *SoakRunner::ClientAt(int clientIndex) const
+{
+    for (const SoakClient &client : *clients_)
+        if (client.connected && server_.engine().ClientIndex(client.name) == clientIndex)
+            return &client;
+    return nullptr;
+}
+
+void SoakRunner::Fail(SoakCount &count, const std::string &what, bool print)
+{
+    ++count.failed;
+    if (print && printedFailures_++ < kPrintedFailures)
+        printf("FAIL at line %ld (frame %ld, \"%s\"): %s\n", lines_, frames_, currentLine_.c_str(), what.c_str());
+}
+
+void SoakRunner::Run(const SoakStep &step)
+{
+    switch (step.kind)
+    {
+    case SoakStep::kLine:
+        RunLine(step.line);
+        break;
+    case SoakStep::kConfig:
+        if (log_)
+            fprintf(log_, "// the configuration file now reads:\n%s", ConfigurationText(step.config).c_str());
+        ++configWrites_;
+        written_ = step.config;
+        fileRemoved_ = false;
+        if (!WriteFile(configPath_, ConfigurationText(written_)))
+            Fail(lineErrors_, "cannot write " + configPath_);
+        break;
+    case SoakStep::kRemoveConfig:
+        if (log_)
+            fprintf(log_, "// the configuration file is deleted\n");
+        ++configWrites_;
+        fileRemoved_ = true;
+        remove(configPath_.c_str());
+        break;
+    }
+}
+
+void SoakRunner::RunLine(const std::string &line)
+{
+    currentLine_ = line;
+    ++lines_;
+    const std::vector<std::string> words = Words(line);
+    const SoakClient *issuer = nullptr;
+    std::string command;
+    if (words.size() >= 3 && words[0] == "as")
+    {
+        issuer = ClientNamed(words[1]);
+        command = words[2];
+    }
+    const int countBefore = server_.engine().EngineServer()->GetEntityCount();
+    bool holding = false;
+    for (int i = 1; i <= Scenario::kSlots; ++i)
+        holding = holding || held_[i];
+
+    const bool done = server_.Execute(line);
+    ++lineErrors_.checked;
+    const std::vector<std::string> output = server_.TakeOutput();
+    if (log_)
+    {
+        fprintf(log_, "%s\n", line.c_str());
+        for (const std::string &printed : output)
+            fprintf(log_, "    %s\n", printed.c_str());
+    }
+    if (!done)
+        Fail(lineErrors_, "the server refused the line: " + (output.empty() ? std::string("(no output)") : output.back()));
+
+    if (words[0] == "map")
+    {
+        ++maps_;
+        mapsMidGrab_ += holding;
+        configReads_.checked++;
+        if (CountLines(output, kConfigMissing) != (fileRemoved_ ? 1 : 0))
+            Fail(configReads_, fileRemoved_ ? "no word that the configuration is missing"
+                                            : "the configuration was not read");
+        MapStarted();
+        if (maps_ == 1)
+            residentAfterFirstMap_ = ResidentBytes();
+    }
+    else if (words[0] == "connect" || words[0] == "disconnect")
+    {
+        // Whoever had the slot took his grab with him.
+        for (int i = 1; i <= Scenario::kSlots; ++i)
+            if (!ClientAt(i))
+                held_[i] = false;
+    }
+    int teleported = 0;
+    int needed = 0;
+    if (issuer && CommandNeeds(command, needed))
+    {
+        CheckCommand(*issuer, command, output, countBefore);
+        if (command == "grab_teleport")
+            teleported = server_.engine().ClientIndex(issuer->name);
+    }
+    ScanEntities(teleported);
+}
+
+void SoakRunner::CheckCommand(const SoakClient &issuer, const std::string &command,
+                              const std::vector<std::string> &output, int countBefore)
+{
+    int needed = 0;
+    CommandNeeds(command, needed);
+    const int letters = LettersFor(active_, issuer.networkId);
+    const bool passes = Passes(letters, needed);
+    const long refusals = CountLines(output, ToClient(issuer, kRefusal));
+    ++access_.checked;
+    if (refusals != (passes ? 0 : 1))
+    {
+        char what[256];
+        snprintf(what, sizeof(what), "%s (%s, %s) typed %s: %ld refusal lines where the file gives %s", issuer.name.c_str(),
+                 issuer.networkId.c_str(), letters < 0 ? "no entry" : ("letters " + std::to_string(letters)).c_str(),
+                 command.c_str(), refusals, passes ? "the right" : "no right");
+        Fail(access_, what);
+    }
+    if (command != "grab_spawn" || !passes)
+        return;
+    ++spawnLimit_.checked;
+    const int countAfter = server_.engine().EngineServer()->GetEntityCount();
+    const bool limited = CountLines(output, ToClient(issuer, kLimitError)) > 0;
+    const bool atLimit = countBefore >= entityLimit_;
+    char what[200];
+    if (limited != atLimit)
+    {
+        snprintf(what, sizeof(what), "%s with %d entities and a limit of %ld", limited ? "refused" : "not refused",
+                 countBefore, entityLimit_);
+        Fail(spawnLimit_, what);
+    }
+    if (countAfter > countBefore)
+    {
+        ++spawnsCreated_;
+        if (countAfter > entityLimit_)
+        {
+            snprintf(what, sizeof(what), "the entity count went from %d to %d, over the limit of %ld", countBefore,
+                     countAfter, entityLimit_);
+            Fail(spawnLimit_, what);
+        }
+    }
+}
+
+void SoakRunner::OnHint(int clientIndex, const char *text, const sim::GrabHint &grab)
+{
+    if (clientIndex < 1 || clientIndex > Scenario::kSlots)
+        return;
+    if (grab.kind == sim::GrabHint::kReleased)
+    {
+        held_[clientIndex] = false;
+        return;
+    }
+    if (grab.kind != sim::GrabHint::kGrabbed)
+        return;
+    held_[clientIndex] = true;
+    const SoakClient *holder = ClientAt(clientIndex);
+    const bool player = grab.entity >= 1 && grab.entity <= Scenario::kSlots;
+    const int letters = holder ? LettersFor(active_, holder->networkId) : -1;
+    ++grabLetters_.checked;
+    if (!Passes(letters, kLetterA | (player ? kLetterB : kLetterC)))
+        Fail(grabLetters_, std::string(holder ? holder->name : "?") + " grabbed with letters " + std::to_string(letters) +
+                               ", which do not give that: \"" + text + "\"");
+    SimEntityInfo info;
+    if (server_.engine().Game()->DescribeEntity(server_.engine().Edict(grab.entity), &info))
+        ++grabbedThisLevel_[info.refHandle];
+}
+
+void SoakRunner::MapStarted()
+{
+    grabbedThisLevel_.clear();
+    for (bool &held : held_)
+        held = false;
+    if (fileRemoved_)
+        return; // the last good read stays in force
+    active_ = written_;
+    if (!active_.writeMaxEntityCount)
+        return;
+    // The count the engine gave when the file was read, before the players came back in and
+    // were handed their weapons.
+    sim::Engine &engine = server_.engine();
+    SimEntityInfo info;
+    int base = 0;
+    for (int i = 0; i < engine.EngineServer()->GetEntityCount(); ++i)
+    {
+        edict_t *edict = engine.Edict(i);
+        if (edict->IsFree())
+            continue;
+        if (engine.Game()->DescribeEntity(edict, &info) && strncmp(info.className, "weapon_", 7) == 0)
+            continue;
+        base = i + 1;
+    }
+    entityLimit_ = active_.maxEntityCount + base;
+}
+
+void SoakRunner::ScanEntities(int teleportedClient)
+{
+    sim::Engine &engine = server_.engine();
+    ISimGame *game = engine.Game();
+    const int count = engine.EngineServer()->GetEntityCount();
+    targets_.clear();
+    static SimEntityInfo info; // large; one is enough
+    for (int i = 0; i < count; ++i)
+    {
+        edict_t *edict = engine.Edict(i);
+        Seen &seen = seen_[i];
+        const bool player = i >= 1 && i <= Scenario::kSlots;
+        if (edict->IsFree() || !game->DescribeEntity(edict, &info))
+        {
+            seen = Seen();
+            continue;
+        }
+        if (seen.handle != info.refHandle)
+            seen.handle = info.refHandle; // new here: what made it acted on it
+        else if (info.callTotal != seen.calls)
+        {
+            unsigned fresh = info.callTotal - seen.calls;
+            if (fresh > static_cast<unsigned>(info.callCount))
+                fresh = info.callCount;
+            for (int k = info.callCount - fresh; k < info.callCount; ++k)
+            {
+                if (!IsAct(info.calls[k]))
+                    continue;
+                ++staleActs_.checked;
+                if (grabbedThisLevel_.count(info.refHandle) || i == teleportedClient)
+                    continue;
+                const SoakClient *client = player ? ClientAt(i) : nullptr;
+                char what[300];
+                snprintf(what, sizeof(what), "#%d %s%s (handle %lu), which no grab of this level took, got \"%s\"", i,
+                         info.className, client ? (" " + client->name).c_str() : "", info.refHandle, info.calls[k]);
+                // One line per entity; every act counts.
+                Fail(staleActs_, what, reportedActs_.insert(info.refHandle).second);
+                break;
+            }
+        }
+        seen.calls = info.callTotal;
+        if (player || strncmp(info.className, "prop_physics", 12) == 0)
+            targets_.push_back({i, player, info.origin.x, info.origin.y, info.origin.z});
+    }
+    char latest[160] = "";
+    const int calls = game->CallsAfterRemoval(latest, sizeof(latest));
+    ++removedCalls_.checked;
+    if (calls != callsAfterRemoval_)
+    {
+        Fail(removedCalls_, std::to_string(calls - callsAfterRemoval_) + " calls on removed entities, the latest " + latest);
+        callsAfterRemoval_ = calls;
+    }
+}
+
+bool SoakRunner::Summary(unsigned long long seed, long requestedFrames, size_t residentAtEnd) const
+{
+    // The heap settles after the first map; what grows beyond this is kept, not reused.
+    const size_t margin = residentAfterFirstMap_ / 10 > (8u << 20) ? residentAfterFirstMap_ / 10 : (8u << 20);
+    const bool memorySteady = residentAtEnd <= residentAfterFirstMap_ + margin;
+    printf("soak summary: seed %llu, %ld frames, %ld lines, %ld map changes (%ld mid-grab), %ld configuration rewrites\n",
+           seed, frames_, lines_, maps_, mapsMidGrab_, configWrites_);
+    auto row = [](const char *what, const SoakCount &count) {
+        printf("  %-44s %8ld checked, %ld failed\n", what, count.checked, count.failed);
+    };
+    row("refusal as the access letters say", access_);
+    row("grab taken only with its letters", grabLetters_);
+    row("no act on an entity of another level/grab", staleActs_);
+    row("no call on a removed entity", removedCalls_);
+    row("grab_spawn within the entity limit", spawnLimit_);
+    row("configuration read at every map", configReads_);
+    row("lines the server ran", lineErrors_);
+    printf("  %-44s %8ld props created by grab_spawn\n", "spawns", spawnsCreated_);
+    printf("  %-44s %.1f MB after the first map change, %.1f MB at the end (allowed +%.1f MB): %s\n", "resident memory",
+           residentAfterFirstMap_ / 1048576.0, residentAtEnd / 1048576.0, margin / 1048576.0,
+           memorySteady ? "steady" : "GREW");
+    const bool passed = !access_.failed && !grabLetters_.failed && !staleActs_.failed && !removedCalls_.failed &&
+                        !spawnLimit_.failed && !configReads_.failed && !lineErrors_.failed && memorySteady;
+    printf("soak result: %s (seed %llu; again: --seed %llu %ld)\n", passed ? "PASS" : "FAIL", seed, seed, requestedFrames);
+    return passed;
+}

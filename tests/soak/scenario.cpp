@@ -5,6 +5,8 @@
 
 namespace
 {
+const double kDegrees = 180.0 / 3.14159265358979323846;
+
 const char *const kMaps[] = {"dm_quorvel", "dm_props", "dm_props_case"};
 
 // The models the maps hold, and one no map has.
@@ -175,14 +177,14 @@ std::string Scenario::Aim(const SoakClient &client, const std::vector<SoakTarget
             props.push_back(&target);
     const SoakTarget &target = !props.empty() && random_.Percent(70) ? *props[random_.Below(props.size())]
                                                                       : targets[random_.Below(targets.size())];
-    const double turn = random_.Between(0, 359) * M_PI / 180.0;
+    const double turn = random_.Between(0, 359) / kDegrees;
     const double away = random_.Between(90, 320);
     double x = target.x + away * cos(turn), y = target.y + away * sin(turn);
     x = x < -1000 ? -1000 : x > 1000 ? 1000 : x;
     y = y < -1000 ? -1000 : y > 1000 ? 1000 : y;
     const double dx = target.x - x, dy = target.y - y, dz = target.z + 8 - 64;
-    const double yaw = atan2(dy, dx) * 180.0 / M_PI;
-    const double pitch = -atan2(dz, sqrt(dx * dx + dy * dy)) * 180.0 / M_PI;
+    const double yaw = atan2(dy, dx) * kDegrees;
+    const double pitch = -atan2(dz, sqrt(dx * dx + dy * dy)) * kDegrees;
     return "pos " + client.name + Text(" %.1f %.1f 0 %.2f %.2f", x, y, pitch, yaw);
 }
 

@@ -86,9 +86,9 @@ int main(int argc, char **argv)
         runner.Run(scenario.Next(runner.Targets()));
 
     const bool running = server.Running();
-    const size_t resident = ResidentBytes();
+    const MemorySample atEnd = TakeMemorySample();
     server.SetRunObserver(nullptr);
-    const bool passed = runner.Summary(seed, static_cast<long>(frames), resident);
+    const bool passed = runner.Summary(seed, static_cast<long>(frames), atEnd);
     if (log)
         fclose(log);
     if (!running)

@@ -153,7 +153,7 @@ void SoakRunner::RunLine(const std::string &line)
                                             : "the configuration was not read");
         MapStarted();
         if (maps_ == 1)
-            residentAfterFirstMap_ = ResidentBytes();
+            afterFirstMap_ = TakeMemorySample();
     }
     else if (words[0] == "connect" || words[0] == "disconnect")
     {
@@ -320,11 +320,16 @@ void SoakRunner::ScanEntities(int teleportedClient)
     }
 }
 
-bool SoakRunner::Summary(unsigned long long seed, long requestedFrames, size_t residentAtEnd) const
+bool SoakRunner::Summary(unsigned long long seed, long requestedFrames, const MemorySample &atEnd) const
 {
-    // The heap settles after the first map; what grows beyond this is kept, not reused.
-    const size_t margin = residentAfterFirstMap_ / 10 > (8u << 20) ? residentAfterFirstMap_ / 10 : (8u << 20);
-    const bool memorySteady = residentAtEnd <= residentAfterFirstMap_ + margin;
+    // The heap settles after the first map; what grows beyond a margin is kept, not reused.
+    // Under the sanitizer the resident size grows more on its own, and its heap count rules.
+    const bool sanitizer = afterFirstMap_.sanitizerHeap != 0;
+    const size_t residentMargin = (sanitizer ? 16u : 8u) << 20;
+    const size_t heapMargin = 1u << 20;
+    const bool residentSteady = atEnd.resident <= afterFirstMap_.resident + residentMargin;
+    const bool heapSteady = atEnd.sanitizerHeap <= afterFirstMap_.sanitizerHeap + heapMargin;
+    const bool memorySteady = residentSteady && heapSteady;
     printf("soak summary: seed %llu, %ld frames, %ld lines, %ld map changes (%ld mid-grab), %ld configuration rewrites\n",
            seed, frames_, lines_, maps_, mapsMidGrab_, configWrites_);
     auto row = [](const char *what, const SoakCount &count) {
@@ -338,9 +343,13 @@ bool SoakRunner::Summary(unsigned long long seed, long requestedFrames, size_t r
     row("configuration read at every map", configReads_);
     row("lines the server ran", lineErrors_);
     printf("  %-44s %8ld props created by grab_spawn\n", "spawns", spawnsCreated_);
-    printf("  %-44s %.1f MB after the first map change, %.1f MB at the end (allowed +%.1f MB): %s\n", "resident memory",
-           residentAfterFirstMap_ / 1048576.0, residentAtEnd / 1048576.0, margin / 1048576.0,
-           memorySteady ? "steady" : "GREW");
+    printf("  %-44s %.1f MB after the first map change, %.1f MB at the end (allowed +%.0f MB)\n", "resident memory",
+           afterFirstMap_.resident / 1048576.0, atEnd.resident / 1048576.0, residentMargin / 1048576.0);
+    if (sanitizer)
+        printf("  %-44s %.2f MB after the first map change, %.2f MB at the end (allowed +%.0f MB)\n",
+               "heap in use (sanitizer's count)", afterFirstMap_.sanitizerHeap / 1048576.0,
+               atEnd.sanitizerHeap / 1048576.0, heapMargin / 1048576.0);
+    printf("  %-44s %s\n", "memory", memorySteady ? "steady" : "GREW");
     const bool passed = !access_.failed && !grabLetters_.failed && !staleActs_.failed && !removedCalls_.failed &&
                         !spawnLimit_.failed && !configReads_.failed && !lineErrors_.failed && memorySteady;
     printf("soak result: %s (seed %llu; again: --seed %llu %ld)\n", passed ? "PASS" : "FAIL", seed, seed, requestedFrames);

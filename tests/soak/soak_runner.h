@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "access_model.h"
+#include "resident_memory.h"
 #include "scenario.h"
 #include "simulator.h"
 
@@ -32,7 +33,7 @@ public:
 
     void Run(const SoakStep &step);
     // Prints the summary; true when every check held.
-    bool Summary(unsigned long long seed, long requestedFrames, size_t residentAtEnd) const;
+    bool Summary(unsigned long long seed, long requestedFrames, const MemorySample &atEnd) const;
 
     long Frames() const { return frames_; }
     const std::vector<SoakTarget> &Targets() const { return targets_; }
@@ -86,7 +87,7 @@ private:
     long mapsMidGrab_ = 0;
     long configWrites_ = 0;
     long printedFailures_ = 0;
-    size_t residentAfterFirstMap_ = 0;
+    MemorySample afterFirstMap_{};
 
     SoakCount access_, grabLetters_, staleActs_, removedCalls_, spawnLimit_, configReads_, lineErrors_;
     long spawnsCreated_ = 0;

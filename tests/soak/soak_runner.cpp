@@ -162,19 +162,16 @@ void SoakRunner::RunLine(const std::string &line)
             if (!ClientAt(i))
                 held_[i] = false;
     }
-    int teleported = 0;
     int needed = 0;
-    if (issuer && CommandNeeds(command, needed))
-    {
-        CheckCommand(*issuer, command, output, countBefore);
-        if (command == "grab_teleport")
-            teleported = server_.engine().ClientIndex(issuer->name);
-    }
-    ScanEntities(teleported);
+    const bool pluginCommand = issuer && CommandNeeds(command, needed);
+    const long propsBefore = props_;
+    ScanEntities(pluginCommand && command == "grab_teleport" ? server_.engine().ClientIndex(issuer->name) : 0);
+    if (pluginCommand)
+        CheckCommand(*issuer, command, output, countBefore, props_ - propsBefore);
 }
 
 void SoakRunner::CheckCommand(const SoakClient &issuer, const std::string &command,
-                              const std::vector<std::string> &output, int countBefore)
+                              const std::vector<std::string> &output, int countBefore, long newProps)
 {
     int needed = 0;
     CommandNeeds(command, needed);
@@ -203,9 +200,9 @@ void SoakRunner::CheckCommand(const SoakClient &issuer, const std::string &comma
                  countBefore, entityLimit_);
         Fail(spawnLimit_, what);
     }
+    spawnsCreated_ += newProps > 0 ? newProps : 0;
     if (countAfter > countBefore)
     {
-        ++spawnsCreated_;
         if (countAfter > entityLimit_)
         {
             snprintf(what, sizeof(what), "the entity count went from %d to %d, over the limit of %ld", countBefore,
@@ -272,6 +269,7 @@ void SoakRunner::ScanEntities(int teleportedClient)
     ISimGame *game = engine.Game();
     const int count = engine.EngineServer()->GetEntityCount();
     targets_.clear();
+    props_ = 0;
     static SimEntityInfo info; // large; one is enough
     for (int i = 0; i < count; ++i)
     {
@@ -307,6 +305,7 @@ void SoakRunner::ScanEntities(int teleportedClient)
             }
         }
         seen.calls = info.callTotal;
+        props_ += strncmp(info.className, "prop_", 5) == 0;
         if (player || strncmp(info.className, "prop_physics", 12) == 0)
             targets_.push_back({i, player, info.origin.x, info.origin.y, info.origin.z});
     }

@@ -53,8 +53,10 @@ private:
     };
 
     void RunLine(const std::string &line);
+    // `countBefore`: the engine's entity count before the line; `newProps`: how many more
+    // props there are after it.
     void CheckCommand(const SoakClient &issuer, const std::string &command, const std::vector<std::string> &output,
-                      int countBefore);
+                      int countBefore, long newProps);
     void MapStarted();
     // Walks the entities: acts on ones no grab of this level names, calls after a removal.
     void ScanEntities(int teleportedClient);
@@ -78,6 +80,7 @@ private:
     std::vector<Seen> seen_;
     std::set<unsigned long> reportedActs_; // entity handles whose wrong acts were printed
     std::vector<SoakTarget> targets_;
+    long props_ = 0; // props of every class, at the last walk
     int callsAfterRemoval_ = 0;
 
     std::string currentLine_;

@@ -23,9 +23,10 @@ ASAN_OPTIONS=quarantine_size_mb=4:detect_leaks=1 \
     build/dev/bin/quorvel-soak --seed "$seed" --log "$log" "$frames" 2>"$report" || status=$?
 
 reports=$(grep -cE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$report" || true)
-echo "  sanitizer reports: $reports${reports:+ (see $report)}"
+echo "  sanitizer reports: $reports"
 if [ "$reports" -ne 0 ]; then
     grep -m5 -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$report"
+    echo "  (the whole report: $report)"
     status=1
 fi
 [ $status -eq 0 ] && echo "soak passed" || echo "soak FAILED (seed $seed: scripts/soak.sh $frames $seed)"

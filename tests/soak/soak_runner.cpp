@@ -119,6 +119,8 @@ void SoakRunner::RunLine(const std::string &line)
     currentLine_ = line;
     ++lines_;
     const std::vector<std::string> words = Words(line);
+    if (words.empty())
+        return;
     const SoakClient *issuer = nullptr;
     std::string command;
     if (words.size() >= 3 && words[0] == "as")

@@ -1,7 +1,7 @@
 // The resolver at load: what it prints on the server console when it finds the game's two
 // functions, and for each way it can fail to. Each case runs a server on a game directory of
 // its own, holding this build's game library or a variant that lacks one or both functions,
-// where the server keeps it or elsewhere.
+// where the server keeps it or elsewhere. The plug-in stays loaded in every case.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +74,16 @@ TEST(ResolverTest, ReportsWhatItCouldNotFind)
         expected.insert(expected.end(), c.linuxTexts.begin(), c.linuxTexts.end());
 #endif
         EXPECT_EQ(expected, ResolverTexts(server)) << c.what;
+
+        // Loaded and answering whatever the resolver found, also across a map change.
+        server.TakeOutput();
+        server.Exec("connect alice STEAM_0:1:1111");
+        server.Exec("map dm_quorvel");
+        server.TakeOutput();
+        server.Exec("as alice grab_help");
+        EXPECT_EQ(std::vector<std::string>{"[console -> alice] You do not have access to that command."},
+                  server.TakeOutput())
+            << c.what;
     }
 }
 } // namespace

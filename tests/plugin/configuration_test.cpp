@@ -189,6 +189,9 @@ std::vector<FaultCase> FaultCases()
         {"a missing included file is skipped", "#include \"missing.txt\"\n" + UsersFile(alice), {}, "d", "-", 1},
         {"an include that leads back is skipped", "#INCLUDE \"quorvel_config.txt\"\n" + UsersFile(alice), {}, "d",
          "-", 1},
+        {"two files including each other: the way back is skipped", "#include \"loop.txt\"\n" + UsersFile(alice),
+         {{"loop.txt", "#include \"quorvel_config.txt\"\n" + UsersFile("\"STEAM_0:1:5678\" \"h\"\n")}}, "d", "-", 1,
+         "loop.txt"},
         {"a chain of includes deeper than the limit is cut", chain, links, "d", "-", 1, "chain"},
     };
 }
@@ -270,15 +273,30 @@ TEST_F(ConfigurationTest, AFileThatCannotBeReadLeavesTheLastReadInForce)
     EXPECT_THAT(StartOutput(), Contains(kUnreadable)) << "no file yet";
     const std::string good = "\"Quorvel\" { \"Deathmatch\" { \"models\" { \"models/a.mdl\" \"a\" } }\n"
                              "\"Configuration\" { \"Users\" { \"STEAM_0:1:1234\" \"d\" } } }\n";
-    EXPECT_THAT(Read(good), Not(Contains(kUnreadable)));
-    ASSERT_EQ("d", Access("alice"));
-    ASSERT_THAT(Exec("downloadables"), ElementsAre("   0 models/a.mdl", "1 downloadable"));
+    const struct
+    {
+        const char *description;
+        std::string folderEntry; // empty: no file at all; else the file's name is a folder holding this
+    } cases[] = {
+        {"no file", ""},
+        {"a folder in the file's place", "quorvel_config.txt"},
+    };
+    for (const auto &c : cases)
+    {
+        EXPECT_THAT(Read(good), Not(Contains(kUnreadable))) << c.description;
+        ASSERT_EQ("d", Access("alice")) << c.description;
+        ASSERT_THAT(Exec("downloadables"), ElementsAre("   0 models/a.mdl", "1 downloadable"));
 
-    game_.Remove(kConfig);
-    EXPECT_THAT(Exec("map dm_quorvel"), Contains(kUnreadable));
-    EXPECT_EQ("d", Access("alice"));
-    EXPECT_THAT(Exec("downloadables"), ElementsAre("0 downloadables")) << "nothing offered for this map";
-    EXPECT_THAT(Exec("precached"), ElementsAre("0 precached models"));
+        game_.Remove(kConfig);
+        if (!c.folderEntry.empty())
+            game_.Write(std::string(kConfig) + "/" + c.folderEntry, good);
+        EXPECT_THAT(Exec("map dm_quorvel"), Contains(kUnreadable)) << c.description;
+        EXPECT_EQ("d", Access("alice")) << c.description;
+        EXPECT_THAT(Exec("downloadables"), ElementsAre("0 downloadables")) << "nothing offered for this map";
+        EXPECT_THAT(Exec("precached"), ElementsAre("0 precached models")) << c.description;
+        if (!c.folderEntry.empty())
+            game_.Remove(kConfig);
+    }
 
     // A file that opens counts as read, however little it holds.
     for (const char *text : {"", "// nothing here yet\n", "\xEF\xBB\xBF"})

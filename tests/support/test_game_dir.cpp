@@ -64,7 +64,7 @@ void TestGameDir::Remove(const std::string &relative) const
 {
     const std::string file = sim::JoinPath(path_, relative);
     std::error_code error;
-    ASSERT_TRUE(fs::remove(file, error)) << "could not delete " << file;
+    ASSERT_GT(fs::remove_all(file, error), 0u) << "could not delete " << file;
 }
 
 void TestGameDir::Copy(const std::string &source, const std::string &relative) const

@@ -26,7 +26,7 @@ public:
     void Write(const std::string &relative, const std::string &contents) const;
     // Copies `source` to `relative` under the directory.
     void Copy(const std::string &source, const std::string &relative) const;
-    // Deletes the file `relative` under the directory.
+    // Deletes the file or folder `relative` under the directory, with what the folder holds.
     void Remove(const std::string &relative) const;
 
 private:

@@ -35,6 +35,7 @@ struct Options
     std::string startMap = "dm_quorvel";        // started after the plug-ins load; empty: none
     bool keepRecords = true;                    // false: the engine records no sent messages or fired events
     bool autoRound = true;                      // the game fires "round_start" at the first frame of every map
+    std::vector<std::string> withdrawnUserMessages; // user messages the game does not register: "HintText"
 };
 
 std::string DefaultGameDir();    // <directory of the running program>/../game

@@ -64,6 +64,9 @@ public:
     virtual void FireGameEvent(const char *name) = 0;
     // Whether the game fires "round_start" at the first frame of every map (the default).
     virtual void SetRoundStartAtFirstFrame(bool enabled) = 0;
+    // From now on the game registers no user message of that name, at any id, as a game
+    // built without it would.
+    virtual void WithdrawUserMessage(const char *name) = 0;
     // The entity string the running level was built from, as the game received it.
     virtual const char *LevelEntities() = 0;
     // False when the edict carries no entity.

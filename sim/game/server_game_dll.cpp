@@ -17,6 +17,8 @@ class CServerGameDLL final : public IServerGameDLL
 public:
     bool DLLInit(CreateInterfaceFn engineFactory, CGlobalVars *globals) override
     {
+        // The library may stay loaded from one server to the next: each starts with every message.
+        RegisterAllUserMessages();
         return ConnectEngineInterfaces(engineFactory, globals);
     }
 

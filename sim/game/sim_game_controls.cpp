@@ -11,6 +11,7 @@
 #include "map_loader.h"
 #include "rounds.h"
 #include "tier1/strtools.h"
+#include "user_message_names.h"
 
 namespace
 {
@@ -61,6 +62,11 @@ public:
     void SetRoundStartAtFirstFrame(bool enabled) override
     {
         ::SetRoundStartAtFirstFrame(enabled);
+    }
+
+    void WithdrawUserMessage(const char *name) override
+    {
+        ::WithdrawUserMessage(name);
     }
 
     const char *LevelEntities() override

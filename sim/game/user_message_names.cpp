@@ -2,6 +2,8 @@
 
 #include "tier1/strtools.h"
 
+#include <string.h>
+
 namespace
 {
 // Indexed by id. Some names are registered oddly, and clients rely on it: "VoiceMask" only at
@@ -39,11 +41,26 @@ const char *const kMessages[] = {
 };
 
 const int kMessageCount = static_cast<int>(sizeof(kMessages) / sizeof(kMessages[0]));
+
+bool withdrawn[kMessageCount];
 } // namespace
+
+void WithdrawUserMessage(const char *name)
+{
+    for (int id = 0; id < kMessageCount; ++id)
+        if (name && strcmp(kMessages[id], name) == 0)
+            withdrawn[id] = true;
+}
+
+void RegisterAllUserMessages()
+{
+    for (bool &gone : withdrawn)
+        gone = false;
+}
 
 bool GetUserMessageName(int id, char *name, int maxNameLength, int &size)
 {
-    const char *message = id >= 0 && id < kMessageCount ? kMessages[id] : nullptr;
+    const char *message = id >= 0 && id < kMessageCount && !withdrawn[id] ? kMessages[id] : nullptr;
     if (name && maxNameLength > 0)
         V_strncpy(name, message ? message : "", maxNameLength);
     if (!message)

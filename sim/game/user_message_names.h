@@ -5,3 +5,7 @@
 // that is above 0) and its payload size (-1: variable) into `size`. For an id the game does
 // not have: an empty name, `size` untouched, false.
 bool GetUserMessageName(int id, char *name, int maxNameLength, int &size);
+// The game no longer has the message `name` (compared exactly), at any of its ids.
+void WithdrawUserMessage(const char *name);
+// Every message withdrawn is registered again.
+void RegisterAllUserMessages();

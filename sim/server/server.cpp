@@ -47,6 +47,8 @@ bool Server::Start()
     if (!engine_.Start(gameDir, options_.maxPlayers, options_.gameLibrary))
         return false;
     engine_.Game()->SetRoundStartAtFirstFrame(options_.autoRound);
+    for (const std::string &name : options_.withdrawnUserMessages)
+        engine_.Game()->WithdrawUserMessage(name.c_str());
 
     HostEnvironment environment;
     environment.engineFactory = engine_.EngineFactory();

@@ -47,6 +47,7 @@ public:
     bool SetTeam(edict_t *, int) override { return false; }
     void FireGameEvent(const char *) override {}
     void SetRoundStartAtFirstFrame(bool) override {}
+    void WithdrawUserMessage(const char *) override {}
     const char *LevelEntities() override { return ""; }
     bool DescribeEntity(edict_t *, SimEntityInfo *) override { return false; }
     bool DescribeEntityAt(const void *, SimEntityInfo *) override { return false; }

@@ -2,8 +2,13 @@
 // is configured, so every command a valid player issues ends in the refusal.
 #include "support/sim_fixture.h"
 
+#include "engine/eiface.h"
+#include "engine/icvar.h"
+#include "sim_engine/console_object_calls.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,24 +48,57 @@ TEST_F(IssuerTest, AnswersTheClientWhoseSlotTheEngineAnnounced)
     EXPECT_EQ(Refusal("p1"), Exec("as p1 grab_help"));
 }
 
-TEST_F(IssuerTest, IssuersWithoutAUsableNetworkIdGetNoAnswer)
+// Issuers that are no valid player get no answer, whatever the command and its arguments; a
+// bot is a player like any other. Afterwards a player is still answered.
+TEST_F(IssuerTest, IssuersThatAreNoValidPlayerGetNoAnswer)
 {
+    Exec("connect alice STEAM_0:1:1111");
     Exec("connect shortid 1");
     Exec("connect noid \"\"");
     Exec("connect robot BOT");
-    for (const char *command : kCommands)
-    {
-        EXPECT_TRUE(Exec(std::string("as shortid ") + command).empty()) << command;
-        EXPECT_TRUE(Exec(std::string("as noid ") + command).empty()) << command;
-        EXPECT_EQ(Refusal("robot"), Exec(std::string("as robot ") + command)) << command;
-    }
-}
+    Exec("connect leaver STEAM_0:1:2222");
+    const int leaverSlot = server().engine().ClientIndex("leaver") - 1;
+    Exec("disconnect leaver");
 
-// The server console is no player: the engine announces slot -1, the world's edict.
-TEST_F(IssuerTest, CommandsTypedAtTheServerConsoleDoNothing)
-{
-    Exec("connect alice STEAM_0:1:1111");
-    for (const char *command : kCommands)
-        EXPECT_TRUE(Exec(command).empty()) << command;
+    // The leaver's command reaches the server after he left: the engine announces his old
+    // slot, as it does for every client command, and runs the command (without its arguments:
+    // only the engine's console hands those out).
+    auto *clients = static_cast<IServerGameClients *>(
+        server().engine().ServerFactory()(SERVER_GAME_CLIENTS_INTERFACE_VERSION, nullptr));
+    auto leaverTypes = [&](const std::string &line) {
+        clients->SetCommandClient(leaverSlot);
+        const std::string command = line.substr(0, line.find(' '));
+        auto *object = static_cast<ConCommand *>(server().engine().Cvar()->FindCommandBase(command.c_str()));
+        EXPECT_NE(nullptr, object) << command;
+        if (object)
+            sim::Dispatch(object);
+        return server().TakeOutput();
+    };
+    auto typedAs = [&](const char *prefix) {
+        return [this, prefix](const std::string &command) { return Exec(prefix + command); };
+    };
+
+    struct Case
+    {
+        const char *issuer;
+        std::function<std::vector<std::string>(const std::string &)> issue;
+        std::vector<std::string> answer;
+    };
+    const Case cases[] = {
+        {"the server console", typedAs(""), {}},
+        {"a network ID of one character", typedAs("as shortid "), {}},
+        {"an empty network ID", typedAs("as noid "), {}},
+        {"a client who left", leaverTypes, {}},
+        {"a bot", typedAs("as robot "), Refusal("robot")},
+    };
+    for (const Case &c : cases)
+    {
+        for (const char *command : kCommands)
+        {
+            EXPECT_EQ(c.answer, c.issue(command)) << c.issuer << ": " << command;
+            EXPECT_EQ(c.answer, c.issue(std::string(command) + " 1 extra args")) << c.issuer << ": " << command;
+        }
+        EXPECT_EQ(Refusal("alice"), Exec("as alice grab_help")) << "after " << c.issuer;
+    }
 }
 } // namespace

@@ -103,6 +103,7 @@ protected:
         std::string alice;
         std::string bob;
         std::vector<std::string> reports;
+        bool unreadable; // the plug-in said it could not load the file
     };
 
     // Writes the case's files, as they are or saved with a mark and CRLF, and reads them.
@@ -111,7 +112,9 @@ protected:
         for (const auto &file : c.included)
             game_.Write("addons/quorvel/" + file.first, saved ? WithMarkAndCrlf(file.second) : file.second);
         Outcome outcome;
-        outcome.reports = ReportsOn(Read(saved ? WithMarkAndCrlf(c.file) : c.file), c.reportedFile);
+        const std::vector<std::string> output = Read(saved ? WithMarkAndCrlf(c.file) : c.file);
+        outcome.reports = ReportsOn(output, c.reportedFile);
+        outcome.unreadable = ::testing::Value(output, Contains(kUnreadable));
         outcome.alice = Access("alice");
         outcome.bob = Access("bob");
         return outcome;
@@ -201,6 +204,7 @@ TEST_F(ConfigurationTest, FaultsAreReportedAndKeepWhatWasReadBefore)
     for (const FaultCase &c : FaultCases())
     {
         const Outcome outcome = Apply(c, false);
+        EXPECT_FALSE(outcome.unreadable) << c.description << ": a file that opens counts as read";
         const std::vector<std::string> &reports = outcome.reports;
         if (c.firstReportLine == 0)
             EXPECT_THAT(reports, IsEmpty()) << c.description;

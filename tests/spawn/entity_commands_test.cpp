@@ -181,6 +181,39 @@ TEST_F(EntityCommandsTest, DeleteAllWithABadSelectorRemovesNothing)
     }
 }
 
+// The prop alice holds is removed while no round runs, so no frame update releases it: every
+// command of hers that would act on it does nothing and prints nothing; only the release
+// speaks. Then she goes on as before.
+TEST_F(EntityCommandsTest, AHeldPropThatIsGoneIsActedOnByNoCommand)
+{
+    Exec("run 0.1"); // the map's first frame starts a round; then it ends
+    Exec("event round_end");
+    const int prop = HoldASpawnedProp();
+    ASSERT_TRUE(Command("alice", "grab_deleteall 0").empty());
+    Exec("run 0.1");
+    ASSERT_TRUE(server().engine().Edict(prop)->IsFree());
+
+    struct Case
+    {
+        const char *command;
+        std::vector<std::string> output;
+    };
+    const Case cases[] = {
+        {"grab_freeze", {}},  {"grab_unfreeze", {}}, {"grab_delete", {}},
+        {"grab_forward", {}}, {"grab_reverse", {}},  {"grab_shoot", {}},
+        {"-grab", {"[hint -> alice] You have released your grabbed item"}},
+        {"-grab", {}}, // idle now
+    };
+    for (const Case &c : cases)
+    {
+        EXPECT_EQ(c.output, Exec(std::string("as alice ") + c.command)) << c.command;
+        EXPECT_TRUE(server().engine().Edict(prop)->IsFree()) << c.command;
+    }
+    Exec("event round_start");
+    Exec("run 0.1");
+    HoldASpawnedProp();
+}
+
 TEST_F(EntityCommandsTest, TeleportGoesSixtyFourAboveWhereTheAimEnds)
 {
     // Looking 45 degrees down from the eyes: the ray meets the floor (height 0) as far ahead

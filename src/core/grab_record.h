@@ -12,7 +12,8 @@
 //   offset       StartGrab
 //   distance     StartGrab (eyes to the grabbed point); grab_forward (+32); grab_reverse (-32);
 //                +physcannon (192); each thrown update (+512)
-// Records are not cleared when a player connects or leaves.
+// Records are not cleared when a player leaves; a player's arrival ends what the previous
+// occupant of the client index left behind (ReleaseGrabsAtArrival).
 // Threading: main thread only.
 #pragma once
 
@@ -37,6 +38,13 @@ extern GrabInfo props[GRAB_RECORD_COUNT];
 
 // The record of a client index; null for index 0 and for indices past the table.
 GrabInfo *GrabRecordOf(int clientIndex);
+
+// A client has just been put in at `clientIndex`, whose edict may have been another player's
+// a moment ago: a grab that player left in the record is let go (the entity's gravity back,
+// nobody told), and every grab of that player is ended for its holder (who is told) without
+// touching the newcomer. The frame update would notice neither before its holder's next due
+// update, and until then the newcomer would be steered, or steer, in the other's place.
+void ReleaseGrabsAtArrival(int clientIndex);
 
 // Level shutdown: every record drops its grab and forgets its target, so that nothing of the
 // next level is steered, released or frozen through an edict of this one. Entities are not

@@ -59,7 +59,10 @@ bool QuorvelPlugin::FireEvent_Handler(IGameEvent *event, bool dontBroadcast)
     RETURN_META_VALUE(MRES_IGNORED, true);
 }
 
+// Post: the client is in. Its edict may have been another player's a moment ago.
 void QuorvelPlugin::ClientPutInServer(edict_t *entity, const char *playerName)
 {
+    if (entity)
+        ReleaseGrabsAtArrival(engine->IndexOfEdict(entity));
     RETURN_META(MRES_IGNORED);
 }

@@ -1,11 +1,14 @@
-// Letting go: the record back to Idle, the entity's gravity back, and the player told.
+// Letting go: the record back to Idle, the entity's gravity back, and the player told; and
+// what a departed player left behind ended when a newcomer takes his client index.
 #include "core/quorvel_plugin.h"
 #include "engine/eiface.h"
 #include "engine/vphysics_interface.h"
 #include "gameaccess/physics_class.h"
 #include "gameaccess/vfuncs.h"
 
-void QuorvelPlugin::StopGrab(int clientIndex)
+namespace
+{
+void Release(QuorvelPlugin &plugin, int clientIndex, bool tellHolder)
 {
     GrabInfo *record = GrabRecordOf(clientIndex);
     if (!record || !record->grabbing)
@@ -14,7 +17,7 @@ void QuorvelPlugin::StopGrab(int clientIndex)
     record->alignAngles = false;
 
     // Motion, the physics attacker and the influence time stay as the grab left them.
-    if (IsValidEntity(record->target))
+    if (plugin.IsValidEntity(record->target))
     {
         CBaseEntity *entity = VFuncs::EntityOfEdict(record->target);
         if (!IsPhysicsClass(record->target->GetClassName()))
@@ -25,5 +28,34 @@ void QuorvelPlugin::StopGrab(int clientIndex)
             physics->EnableDrag(false);
         }
     }
-    ClientSendHintMessage(engine->PEntityOfEntIndex(clientIndex), "You have released your grabbed item");
+    if (tellHolder)
+        plugin.ClientSendHintMessage(plugin.engine->PEntityOfEntIndex(clientIndex), "You have released your grabbed item");
+}
+} // namespace
+
+void QuorvelPlugin::StopGrab(int clientIndex)
+{
+    Release(*this, clientIndex, true);
+}
+
+void ReleaseGrabsAtArrival(int clientIndex)
+{
+    GrabInfo *own = GrabRecordOf(clientIndex);
+    if (!own)
+        return;
+    Release(g_QuorvelPlugin, clientIndex, false);
+    // The newcomer's own record is left with no target, so the freeze commands find nothing
+    // of the predecessor's until the newcomer's first grab.
+    own->target = nullptr;
+
+    edict_t *arrival = g_QuorvelPlugin.engine->PEntityOfEntIndex(clientIndex);
+    for (int i = 1; i < GRAB_RECORD_COUNT; ++i)
+    {
+        GrabInfo &record = props[i];
+        if (i == clientIndex || record.target != arrival)
+            continue;
+        // What was held has left; its edict is the newcomer's now and must not be touched.
+        record.target = nullptr;
+        g_QuorvelPlugin.StopGrab(i);
+    }
 }

@@ -157,6 +157,39 @@ TEST_F(FrameUpdateTest, TheUpdateReleasesForAHolderWhoLeftAndATargetThatIsGone)
     EXPECT_THAT(Received(Exec("run 0.015"), "hint", "carol"), ElementsAre("You have released your grabbed item"));
 }
 
+TEST_F(FrameUpdateTest, ANewcomerInheritsNoGrabFromTheClientIndexHeTakes)
+{
+    const int alice = Join("alice");
+    Exec(std::string("pos alice") + kFacingTheDrum);
+    Exec("as alice +grab");
+    Join("carol");
+    const int bob = FaceBob("carol");
+    Exec("as carol +grab");
+    ASSERT_FALSE(Describe(drum).physicsGravity);
+    // No update comes between the leaving and the arriving.
+    Exec("event round_end");
+    Exec("disconnect alice");
+    Exec("disconnect bob");
+
+    const std::vector<std::string> erinArrives = Exec("connect erin STEAM_0:1:5");
+    ASSERT_EQ(server().engine().ClientIndex("erin"), alice);
+    EXPECT_TRUE(Describe(drum).physicsGravity) << "alice's drum let go";
+    EXPECT_FALSE(Describe(drum).physicsDrag);
+    EXPECT_THAT(Received(erinArrives, "hint", "erin"), IsEmpty());
+
+    const std::vector<std::string> daveArrives = Exec("connect dave STEAM_0:1:4");
+    ASSERT_EQ(server().engine().ClientIndex("dave"), bob);
+    EXPECT_THAT(Received(daveArrives, "hint", "carol"), ElementsAre("You have released your grabbed item"));
+    const float daveGravity = Describe(bob).gravity;
+
+    Exec("event round_start");
+    Exec("run 0.1");
+    EXPECT_EQ(Describe(bob).velocity.x, 0.0f) << "dave is not steered in bob's place";
+    EXPECT_EQ(Describe(bob).velocity.y, 0.0f);
+    EXPECT_EQ(Describe(bob).gravity, daveGravity);
+    EXPECT_TRUE(Describe(drum).physicsGravity) << "nor is the drum, by erin";
+}
+
 TEST_F(FrameUpdateTest, ALevelChangeDropsEveryGrab)
 {
     Join("dave");

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the builds need on a Debian machine: CMake and Ninja, the 32-bit toolchain,
-# mingw-w64 for the Windows build, Wine to run its programs, GoogleTest's sources, and clang
-# with its runtimes (libFuzzer and the sanitizers, 32-bit included) for the fuzzers.
+# mingw-w64 for the Windows build, Wine to run its programs, GoogleTest's sources, clang
+# with its runtimes (libFuzzer and the sanitizers, 32-bit included) for the fuzzers, and
+# 32-bit Google Benchmark (the benchmarks build beside the tests). Further package names given
+# as arguments are installed too (scripts/bench.sh adds Valgrind).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ g++-multilib g++-mingw-w64-i686 wine wine32:i386 googletest clang libclang-rt-dev)
+packages=(cmake ninja-build g++ g++-multilib g++-mingw-w64-i686 wine wine32:i386 googletest clang libclang-rt-dev
+          libbenchmark-dev:i386 "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,18 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "keyvalues_storage.h"
 #include "tier1/strtools.h"
-
-KeyValues *KeyValues::Join(KeyValues *chain, KeyValues *rest)
-{
-    if (!chain)
-        return rest;
-    KeyValues *last = chain;
-    while (last->next_)
-        last = last->next_;
-    last->next_ = rest;
-    return chain;
-}
 
 void *KeyValues::operator new(size_t size) noexcept
 {
@@ -74,20 +64,13 @@ int KeyValues::GetInt(const char *keyName, int defaultValue)
     return key ? key->int_ : defaultValue;
 }
 
-// Without recursion, so no depth of tree can exhaust the stack: a key's subkeys join the
-// front of the keys still to go. Each key is walked past once, so the cost is linear.
+// Every key below and after this one lives in the storage of the load that made it.
 void KeyValues::ReleaseContents()
 {
-    KeyValues *pending = Join(sub_, next_);
+    KeyStorage::Release(storage_);
+    storage_ = nullptr;
     sub_ = nullptr;
     next_ = nullptr;
-    while (pending)
-    {
-        KeyValues *key = pending;
-        pending = Join(key->sub_, key->next_);
-        free(key->text_);
-        delete key;
-    }
 }
 
 void KeyValues::deleteThis()

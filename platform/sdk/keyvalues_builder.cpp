@@ -7,6 +7,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <new>
+
 #include "tier1/strtools.h"
 
 namespace
@@ -97,24 +99,52 @@ int TruncateToInt(float value)
     return static_cast<int>(value);
 }
 
+// Whether `length` characters (no zero among them) may read as a number, by any of the three
+// readings: after white space, a sign, a point or a digit must come first.
+bool MayBeNumber(const char *text, int length)
+{
+    int i = 0;
+    while (i < length && isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i < length && (IsDigit(text[i]) || text[i] == '+' || text[i] == '-' || text[i] == '.');
+}
+
+// `value` in decimal, as "%d" writes it, at the end of `out` (12 characters at least).
+const char *DecimalForm(int value, char *out)
+{
+    char *at = out + 11;
+    *at = '\0';
+    unsigned int magnitude = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+    do
+    {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--at = '-';
+    return at;
+}
+
 int Clamp(int length)
 {
     return length < 0 ? 0 : (length > kMaxText ? kMaxText : length);
 }
 } // namespace
 
-KeyValues *KeyValuesBuilder::NewKey(const char *name, int nameLength, const char *value, int valueLength, int line)
+KeyValues *KeyValuesBuilder::NewKey(KeyStorage &storage, const char *name, int nameLength, const char *value,
+                                    int valueLength, int line)
 {
     nameLength = Clamp(nameLength);
     valueLength = Clamp(valueLength);
 
     // A value's type (integer, float or text) decides how it reads back: both readings are
-    // made here, once.
+    // made here, once. Text that cannot begin a number reads back as itself, as the integer 0.
+    const char *readBack = value ? value : "";
+    size_t readBackLength = value ? static_cast<size_t>(valueLength) : 0;
+    int intValue = 0;
     char stored[kMaxText + 1];
     char number[64];
-    const char *readBack = "";
-    int intValue = 0;
-    if (value)
+    if (value && MayBeNumber(value, valueLength))
     {
         memcpy(stored, value, static_cast<size_t>(valueLength));
         stored[valueLength] = '\0';
@@ -122,8 +152,7 @@ KeyValues *KeyValuesBuilder::NewKey(const char *name, int nameLength, const char
         readBack = stored;
         if (ReadsAsInt(stored, intValue))
         {
-            V_snprintf(number, sizeof(number), "%d", intValue);
-            readBack = number;
+            readBack = DecimalForm(intValue, number);
         }
         else if (ReadsAsFloat(stored, floatValue))
         {
@@ -135,20 +164,18 @@ KeyValues *KeyValuesBuilder::NewKey(const char *name, int nameLength, const char
         {
             intValue = V_atoi(stored);
         }
+        readBackLength = strlen(readBack);
     }
 
-    const size_t readBackLength = strlen(readBack);
-    char *text = static_cast<char *>(malloc(static_cast<size_t>(nameLength) + readBackLength + 2));
-    KeyValues *key = text ? new KeyValues : nullptr;
-    if (!key)
-    {
-        free(text);
+    void *block = storage.Allocate(sizeof(KeyValues) + static_cast<size_t>(nameLength) + readBackLength + 2);
+    if (!block)
         return nullptr;
-    }
+    KeyValues *key = ::new (block) KeyValues;
+    char *text = reinterpret_cast<char *>(key + 1);
     memcpy(text, name, static_cast<size_t>(nameLength));
     text[nameLength] = '\0';
-    memcpy(text + nameLength + 1, readBack, readBackLength + 1);
-    key->text_ = text;
+    memcpy(text + nameLength + 1, readBack, readBackLength);
+    text[nameLength + 1 + readBackLength] = '\0';
     key->name_ = text;
     key->string_ = text + nameLength + 1;
     key->int_ = intValue;
@@ -178,22 +205,20 @@ void KeyValuesBuilder::SetSubKeys(KeyValues *block, const KeyChain &keys)
     block->sub_ = keys.first;
 }
 
-void KeyValuesBuilder::Adopt(KeyValues &root, const KeyChain &chain)
+void KeyValuesBuilder::Adopt(KeyValues &root, const KeyChain &chain, KeyStorage &storage)
 {
     root.ReleaseContents();
     KeyValues *first = chain.first;
     if (!first)
         return;
+    // The first key's own place in the storage stays unused; the root stands in for it.
     free(root.text_);
-    root.text_ = first->text_;
+    root.text_ = nullptr;
     root.name_ = first->name_;
     root.string_ = first->string_;
     root.int_ = first->int_;
     root.line_ = first->line_;
     root.sub_ = first->sub_;
     root.next_ = first->next_;
-    first->text_ = nullptr;
-    first->sub_ = nullptr;
-    first->next_ = nullptr;
-    first->deleteThis();
+    storage.HandTo(root);
 }

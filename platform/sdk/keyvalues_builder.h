@@ -2,6 +2,7 @@
 // file order. Private to the SDK's key-value code.
 #pragma once
 
+#include "keyvalues_storage.h"
 #include "tier1/KeyValues.h"
 
 // Keys in order, appended at the end in constant time.
@@ -16,14 +17,16 @@ class KeyValuesBuilder
 public:
     // A key named by the first `nameLength` characters of `name`, holding a block when `value`
     // is null and otherwise the first `valueLength` characters of `value` (both at most 1023),
-    // its name standing on `line` of the file. Null when memory runs out.
-    static KeyValues *NewKey(const char *name, int nameLength, const char *value, int valueLength, int line);
+    // its name standing on `line` of the file. Made in `storage`; null when memory runs out.
+    static KeyValues *NewKey(KeyStorage &storage, const char *name, int nameLength, const char *value,
+                             int valueLength, int line);
 
     static void Append(KeyChain &chain, KeyValues *key);
     static void Append(KeyChain &chain, const KeyChain &more);
     static void SetSubKeys(KeyValues *block, const KeyChain &keys);
 
     // `root` takes the place of the chain's first key (its name and contents) and is followed
-    // by the rest of the chain. What `root` held before is released.
-    static void Adopt(KeyValues &root, const KeyChain &chain);
+    // by the rest of the chain; it takes `storage` with them. What `root` held before is
+    // released.
+    static void Adopt(KeyValues &root, const KeyChain &chain, KeyStorage &storage);
 };

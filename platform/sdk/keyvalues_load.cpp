@@ -47,7 +47,8 @@ ReadResult ReadWholeFile(IBaseFileSystem &fileSystem, const char *path, const ch
     if (handle == FILESYSTEM_INVALID_HANDLE)
         return READ_CANNOT_OPEN;
     const unsigned int size = fileSystem.Size(handle);
-    file.bytes = size < INT_MAX ? static_cast<char *>(malloc(size ? size : 1)) : nullptr;
+    // One byte more for the zero the tokenizer stops at.
+    file.bytes = size < INT_MAX ? static_cast<char *>(malloc(size + 1)) : nullptr;
     if (file.bytes)
     {
         while (file.length < static_cast<int>(size))
@@ -59,7 +60,10 @@ ReadResult ReadWholeFile(IBaseFileSystem &fileSystem, const char *path, const ch
         }
     }
     fileSystem.Close(handle);
-    return file.bytes ? READ_DONE : READ_CANNOT_READ;
+    if (!file.bytes)
+        return READ_CANNOT_READ;
+    file.bytes[file.length] = '\0';
+    return READ_DONE;
 }
 
 bool IsText(const Token &token)
@@ -88,6 +92,7 @@ public:
     // The top-level blocks of the file at `path`, then those of the files it includes, in
     // the order of their directives, into `blocks`.
     ReadResult ReadFile(const char *path, KeyChain &blocks);
+    KeyStorage &Storage() { return storage_; }
 
 private:
     void ReadInclude(KeyValuesTokenizer &tokens, const Token &directive, KeyChain &included);
@@ -98,6 +103,7 @@ private:
 
     IBaseFileSystem &fileSystem_;
     const char *pathID_;
+    KeyStorage storage_; // every key of the load
     const char *open_[kMaxOpenFiles];
     int openCount_ = 0;
     int filesRead_ = 0;
@@ -155,7 +161,7 @@ ReadResult Reader::ReadFile(const char *path, KeyChain &blocks)
                 break;
             continue;
         }
-        KeyValues *block = KeyValuesBuilder::NewKey(name.text, name.length, nullptr, 0, name.line);
+        KeyValues *block = KeyValuesBuilder::NewKey(storage_, name.text, name.length, nullptr, 0, name.line);
         if (block)
             KeyValuesBuilder::Append(own, block);
         if (!block || !ReadBlock(tokens, block))
@@ -285,7 +291,7 @@ bool Reader::ReadBlock(KeyValuesTokenizer &tokens, KeyValues *block)
         }
 
         const bool opensBlock = value.kind == TOKEN_OPEN;
-        KeyValues *entry = KeyValuesBuilder::NewKey(key.text, key.length, opensBlock ? nullptr : value.text,
+        KeyValues *entry = KeyValuesBuilder::NewKey(storage_, key.text, key.length, opensBlock ? nullptr : value.text,
                                                     value.length, key.line);
         if (!entry)
         {
@@ -316,6 +322,6 @@ bool KeyValues::LoadFromFile(IBaseFileSystem *fileSystem, const char *resourceNa
     case READ_DONE:
         break;
     }
-    KeyValuesBuilder::Adopt(*this, blocks);
+    KeyValuesBuilder::Adopt(*this, blocks, reader.Storage());
     return true;
 }

@@ -10,24 +10,46 @@ namespace
 {
 const int kMaxText = 1023;
 
-bool IsSpace(char c)
+// What a byte is to the tokenizer, looked up once per byte: the reader visits every byte of
+// the file, and one table test per byte is cheaper than a chain of comparisons or a library
+// search per token.
+enum CharClass : unsigned char
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    CHAR_SPACE = 1,        // white space between tokens
+    CHAR_STOPS_BARE = 2,   // ends bare text (white space, a double quote, a brace) or its stored part (zero)
+    CHAR_STOPS_QUOTED = 4  // ends quoted text (a double quote), its stored part (zero, 127) or a line
+};
+
+struct CharClasses
+{
+    unsigned char of[256] = {};
+
+    constexpr CharClasses()
+    {
+        const char spaces[] = {' ', '\t', '\n', '\r', '\v', '\f'};
+        for (char c : spaces)
+            of[static_cast<unsigned char>(c)] = CHAR_SPACE | CHAR_STOPS_BARE;
+        const char endsBare[] = {'"', '{', '}', '\0'};
+        for (char c : endsBare)
+            of[static_cast<unsigned char>(c)] |= CHAR_STOPS_BARE;
+        const char stopsQuoted[] = {'"', '\0', '\x7f', '\n'};
+        for (char c : stopsQuoted)
+            of[static_cast<unsigned char>(c)] |= CHAR_STOPS_QUOTED;
+    }
+};
+constexpr CharClasses kClasses;
+
+bool Is(char c, CharClass charClass)
+{
+    return (kClasses.of[static_cast<unsigned char>(c)] & charClass) != 0;
 }
 
-bool EndsBareText(char c)
+// The stored length of text from `text` to `end` whose first terminator is at `terminator`
+// (null: none): up to that terminator, at most 1023 characters.
+int StoredLength(const char *text, const char *end, const char *terminator)
 {
-    return IsSpace(c) || c == '"' || c == '{' || c == '}';
-}
-
-// The stored part of `length` bytes: up to the first terminator, at most 1023 characters.
-int StoredLength(const char *text, int length, bool quoted)
-{
-    const int limit = length < kMaxText ? length : kMaxText;
-    int stored = 0;
-    while (stored < limit && text[stored] != '\0' && !(quoted && text[stored] == '\x7f'))
-        ++stored;
-    return stored;
+    const long length = (terminator ? terminator : end) - text;
+    return static_cast<int>(length < kMaxText ? length : kMaxText);
 }
 } // namespace
 
@@ -65,24 +87,22 @@ Token KeyValuesTokenizer::Peek()
     return lookahead_;
 }
 
+// The scans below stop at the zero after the text without testing for its end at every byte.
 void KeyValuesTokenizer::SkipSpaceAndComments()
 {
-    while (at_ < end_)
+    const char *at = at_;
+    int line = line_;
+    for (;;)
     {
-        if (IsSpace(*at_))
-        {
-            line_ += *at_++ == '\n';
-        }
-        else if (*at_ == '/' && at_ + 1 < end_ && at_[1] == '/')
-        {
-            const char *lineEnd = static_cast<const char *>(memchr(at_, '\n', static_cast<size_t>(end_ - at_)));
-            at_ = lineEnd ? lineEnd : end_;
-        }
-        else
-        {
-            return;
-        }
+        while (Is(*at, CHAR_SPACE))
+            line += *at++ == '\n';
+        if (at[0] != '/' || at[1] != '/' || at == end_)
+            break;
+        const char *lineEnd = static_cast<const char *>(memchr(at, '\n', static_cast<size_t>(end_ - at)));
+        at = lineEnd ? lineEnd : end_;
     }
+    at_ = at;
+    line_ = line;
 }
 
 Token KeyValuesTokenizer::Scan()
@@ -106,24 +126,45 @@ Token KeyValuesTokenizer::Scan()
 Token KeyValuesTokenizer::ScanQuoted()
 {
     const int startLine = line_;
-    const char *text = ++at_;
-    while (at_ < end_ && *at_ != '"')
-        line_ += *at_++ == '\n';
-    const int length = static_cast<int>(at_ - text);
-    if (at_ == end_)
+    const char *text = at_ + 1;
+    const char *at = text;
+    const char *terminator = nullptr;
+    for (;;)
+    {
+        while (!Is(*at, CHAR_STOPS_QUOTED))
+            ++at;
+        if (at == end_ || *at == '"')
+            break;
+        if (*at == '\n')
+            ++line_;
+        else if (!terminator)
+            terminator = at;
+        ++at;
+    }
+    at_ = at == end_ ? at : at + 1;
+    if (at == end_)
         KeyValuesFault(fileName_, startLine, "quoted text has no closing quote; the rest of the file is its text");
-    else
-        ++at_;
-    return Token{TOKEN_TEXT, text, StoredLength(text, length, true), startLine};
+    return Token{TOKEN_TEXT, text, StoredLength(text, at, terminator), startLine};
 }
 
 Token KeyValuesTokenizer::ScanBare()
 {
     const char *text = at_;
-    while (at_ < end_ && !EndsBareText(*at_))
-        ++at_;
-    const int length = static_cast<int>(at_ - text);
+    const char *at = text;
+    const char *terminator = nullptr;
+    for (;;)
+    {
+        while (!Is(*at, CHAR_STOPS_BARE))
+            ++at;
+        if (at == end_ || *at != '\0')
+            break;
+        if (!terminator)
+            terminator = at;
+        ++at;
+    }
+    at_ = at;
+    const int length = static_cast<int>(at - text);
     if (length > kMaxText)
         KeyValuesFault(fileName_, line_, "bare text of %d characters cut to its first %d", length, kMaxText);
-    return Token{TOKEN_TEXT, text, StoredLength(text, length, false), line_};
+    return Token{TOKEN_TEXT, text, StoredLength(text, at, terminator), line_};
 }

@@ -30,7 +30,8 @@ struct Token
 class KeyValuesTokenizer
 {
 public:
-    // Over `length` bytes at `text`, read as the file `fileName` (named in reports).
+    // Over `length` bytes at `text`, read as the file `fileName` (named in reports). The byte
+    // after them, text[length], must be a zero: the scans stop at it.
     KeyValuesTokenizer(const char *text, int length, const char *fileName);
 
     Token Next();

@@ -44,21 +44,25 @@ public:
     const char *GetString(const char *keyName = 0, const char *defaultValue = "");
     int GetInt(const char *keyName = 0, int defaultValue = 0);
 
-    // Releases this key, everything under it and the keys after it: call it on a tree's root.
+    // Releases this key, everything under it and the keys after it: call it on a tree's root
+    // only (the keys below it are released with it).
     void deleteThis();
 
 private:
     friend class KeyValuesBuilder;
+    friend class KeyStorage;
+    struct StorageChunk;
 
     KeyValues() = default;
     ~KeyValues() = default;
 
     void ReleaseContents();
-    // `chain` followed by `rest`.
-    static KeyValues *Join(KeyValues *chain, KeyValues *rest);
 
-    // One allocation holds the name and, after its terminator, the value's text.
+    // A key made by the constructor owns its name (`text_`). The keys a load makes, and their
+    // text, live in storage that the root holds and releases at once: a tree of many keys
+    // costs a few allocations, not two per key.
     char *text_ = nullptr;
+    StorageChunk *storage_ = nullptr;
     const char *name_ = "";
     const char *string_ = "";
     int int_ = 0;

@@ -1,0 +1,33 @@
+// Where one load puts its keys and their text: carved from large chunks and released all at
+// once with the tree's root. Private to the SDK's key-value code.
+#pragma once
+
+#include <stddef.h>
+
+#include "tier1/KeyValues.h"
+
+struct KeyValues::StorageChunk
+{
+    StorageChunk *next;
+    size_t used; // bytes handed out, counted from the chunk's start (this header included)
+    size_t size;
+};
+
+class KeyStorage
+{
+public:
+    KeyStorage() = default;
+    ~KeyStorage(); // releases what no tree took
+    KeyStorage(const KeyStorage &) = delete;
+    KeyStorage &operator=(const KeyStorage &) = delete;
+
+    // `size` bytes, aligned for a key; null when memory runs out.
+    void *Allocate(size_t size);
+    // `root` takes every chunk; its release frees them.
+    void HandTo(KeyValues &root);
+
+    static void Release(KeyValues::StorageChunk *chunks);
+
+private:
+    KeyValues::StorageChunk *chunks_ = nullptr; // the newest first
+};

@@ -301,7 +301,9 @@ public:
     {
         ISourceHook *core = s_core;
         CallValues<R> values;
-        CallFrame local = {};
+        // Not zeroed: BeginCall writes every field that it, the handlers or EndCall read, and
+        // this runs on every call of a hooked method.
+        CallFrame local;
         local.iface = self;
         local.slot = SlotOf(Method);
         local.values = &values;

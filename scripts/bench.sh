@@ -4,8 +4,16 @@
 # Benchmark (the least CPU time of several repetitions, figure and reference interleaved);
 # instruction counts from Callgrind, exact. Builds the `bench` preset (the 32-bit Linux
 # deliverable's flags) first; installs what is missing, as scripts/test.sh does.
+#
+#   scripts/bench.sh [--suite]
+#
+# --suite also times the whole test suite: scripts/test.sh in a fresh clone of the committed
+# work tree, all three builds from nothing, on two cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+suite=0
+[ "${1:-}" = "--suite" ] && suite=1
 
 scripts/setup.sh valgrind
 
@@ -45,6 +53,21 @@ if plain=$(instructions hook_plain '*MakeCalls*' "$bin/quorvel-hook-probe" plain
 else
     rows+=("| Hooked call, one post handler that ignores | - | - | - | report | WRONG ANSWER, not counted |")
     status=1
+fi
+
+if [ $suite -eq 1 ]; then
+    clone=$(mktemp -d)
+    git clone -q . "$clone/quorvel"
+    start=$(date +%s)
+    if taskset -c 0,1 "$clone/quorvel/scripts/test.sh" >"$work/suite.log" 2>&1; then
+        seconds=$(( $(date +%s) - start ))
+        verdict=$([ $seconds -le 1200 ] && echo met || echo MISSED)
+        rows+=("| Whole test suite, all three builds, 2 cores | $(( seconds / 60 )) min $(( seconds % 60 )) s | - | - | <= 20 min | $verdict |")
+    else
+        rows+=("| Whole test suite, all three builds, 2 cores | - | - | - | <= 20 min | tests failed (see $work/suite.log) |")
+        status=1
+    fi
+    rm -rf "$clone"
 fi
 
 echo "Machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -27,10 +27,9 @@ void V_strncpy(char *dest, const char *src, int maxLen)
     if (!dest || maxLen <= 0)
         return;
     src = OrEmpty(src);
-    int i = 0;
-    for (; i < maxLen - 1 && src[i]; ++i)
-        dest[i] = src[i];
-    dest[i] = '\0';
+    const size_t length = strnlen(src, static_cast<size_t>(maxLen - 1));
+    memcpy(dest, src, length);
+    dest[length] = '\0';
 }
 
 int V_snprintf(char *dest, int maxLen, const char *format, ...)

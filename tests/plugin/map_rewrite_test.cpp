@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ctype.h>
 #include <string.h>
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -44,6 +46,28 @@ TEST(MapRewrite, ReplacesEachTextWhateverItsCaseWithTheTablesSpelling)
     }
     CopyMapEntities(nullptr, true);
     EXPECT_STREQ("", ents);
+}
+
+// The scan goes sixteen characters at a time: each text is found wherever it stands, next
+// to another or at the very end, and a near miss is left alone.
+TEST(MapRewrite, FindsEachTextAtEveryPlace)
+{
+    const std::string kMultiplayer = "prop_physics_multiplayer";
+    const std::pair<std::string, std::string> rows[] = {
+        {kMultiplayer, "prop_physics"}, {kDrum, kExplosive}, {kBlock, kExplosive}};
+    for (const auto &row : rows)
+    {
+        std::string upper = row.first;
+        for (char &c : upper)
+            c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        const std::string nearMiss = row.first.substr(0, row.first.size() - 1) + "#";
+        for (size_t lead = 0; lead < 40; ++lead)
+        {
+            const std::string pad(lead, 'l');
+            CopyMapEntities((pad + row.first + upper + nearMiss + row.first).c_str(), true);
+            EXPECT_EQ(pad + row.second + row.second + nearMiss + row.second, ents) << row.first << " after " << lead;
+        }
+    }
 }
 
 TEST(MapRewrite, CutToTheCapacityWithTheLastCharacterZero)

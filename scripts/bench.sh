@@ -26,14 +26,19 @@ mkdir -p "$work"
 status=0
 rows=()
 
-# Instructions Callgrind counts inside FUNCTION (a pattern), over the whole run of the program.
-instructions() {
+# Runs a probe under Callgrind, counting only inside FUNCTION (a pattern); the profile is
+# $work/NAME.callgrind, the probe's output $work/NAME.log.
+profile() {
     local name=$1 function=$2
     shift 2
-    valgrind --tool=callgrind --callgrind-out-file="$work/$name.callgrind" --toggle-collect="$function" \
-        "$@" >"$work/$name.log" 2>&1 || { echo "$name: the probe failed (see $work/$name.log)" >&2; return 1; }
-    awk '/^summary:/ { print $2 }' "$work/$name.callgrind"
+    valgrind --tool=callgrind --callgrind-out-file="$work/$name.callgrind" --compress-strings=no \
+        --compress-pos=no --toggle-collect="$function" "$@" >"$work/$name.log" 2>&1 ||
+        { echo "$name: the probe failed (see $work/$name.log)" >&2; return 1; }
 }
+# Every instruction counted in the profile NAME.
+counted() { awk '/^summary:/ { print $2 }' "$work/$1.callgrind"; }
+# The plug-in's own instructions in the profile NAME (bench/own_instructions.awk).
+plugin_own() { awk -v own=quorvel_mm_i486.so -f bench/own_instructions.awk "$work/$1.callgrind"; }
 
 # Timed rows.
 if ! "$bin/quorvel-bench" --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true \
@@ -44,11 +49,26 @@ while IFS=$'\t' read -r row figure reference ratio goal verdict; do
     rows+=("| $row | $figure | $reference | $ratio | $goal | $verdict |")
 done <"$work/timed.tsv"
 
+# The frame update, round running, 64 players: idle, and each holding a drum.
+frames=400
+if profile frame_idle 'QuorvelPlugin::GameFrame*' "$bin/quorvel-frame-probe" idle $frames &&
+   profile frame_holders 'QuorvelPlugin::GameFrame*' "$bin/quorvel-frame-probe" holders $frames; then
+    idle=$(( $(plugin_own frame_idle) / frames ))
+    updates=$(awk '/^frames/ { print $4 }' "$work/frame_holders.log")
+    per_update=$(( $(plugin_own frame_holders) / updates ))
+    rows+=("| Frame update, round running, 64 idle records | $idle instructions per frame | - | - | <= 60 | $([ $idle -le 60 ] && echo met || echo MISSED) |")
+    rows+=("| Frame update, 64 holders, per holder update | $per_update instructions | - | - | <= 400 | $([ $per_update -le 400 ] && echo met || echo MISSED) |")
+else
+    rows+=("| Frame update | - | - | - | - | WRONG ANSWER, not counted |")
+    status=1
+fi
+
 # The hooked call: one post handler that ignores, minus the same call unhooked.
 calls=100000
-if plain=$(instructions hook_plain '*MakeCalls*' "$bin/quorvel-hook-probe" plain $calls) &&
-   hooked=$(instructions hook_hooked '*MakeCalls*' "$bin/quorvel-hook-probe" hooked $calls); then
-    per_call=$(( (hooked - plain) / calls ))
+if profile hook_plain '*MakeCalls*' "$bin/quorvel-hook-probe" plain $calls &&
+   profile hook_hooked '*MakeCalls*' "$bin/quorvel-hook-probe" hooked $calls; then
+    plain=$(counted hook_plain)
+    per_call=$(( ($(counted hook_hooked) - plain) / calls ))
     rows+=("| Hooked call, one post handler that ignores | $per_call instructions | $(( plain / calls )) unhooked | - | report | reported |")
 else
     rows+=("| Hooked call, one post handler that ignores | - | - | - | report | WRONG ANSWER, not counted |")

@@ -81,9 +81,17 @@ int V_strnicmp(const char *a, const char *b, int n)
     const unsigned char *pb = reinterpret_cast<const unsigned char *>(OrEmpty(b));
     for (; n > 0; --n, ++pa, ++pb)
     {
-        int diff = LowerAscii(*pa) - LowerAscii(*pb);
-        if (diff != 0 || *pa == '\0')
-            return diff;
+        // Equal bytes, the common case, need no case folding.
+        if (*pa != *pb)
+        {
+            const int diff = LowerAscii(*pa) - LowerAscii(*pb);
+            if (diff != 0)
+                return diff;
+        }
+        else if (*pa == '\0')
+        {
+            return 0;
+        }
     }
     return 0;
 }

@@ -40,9 +40,11 @@ bool QuorvelPlugin::IsValidEntity(edict_t *edict)
 
 bool QuorvelPlugin::IsValidPlayer(edict_t *edict)
 {
-    if (V_stricmp(ClassNameOf(edict), "player") != 0)
+    // The game's own spelling first, the common case: every frame asks this of each holder.
+    const char *className = ClassNameOf(edict);
+    if (strcmp(className, "player") != 0 && V_stricmp(className, "player") != 0)
         return false;
     // A usable ID has at least two characters; "BOT" passes.
     const char *networkId = engine->GetPlayerNetworkIDString(edict);
-    return networkId && strlen(networkId) >= 2;
+    return networkId && networkId[0] != '\0' && networkId[1] != '\0';
 }

@@ -4,7 +4,8 @@
 // records) and spawn/ (whose grab_delete reads them) alike.
 //
 // Who writes which field (nothing else may):
-//   grabbing     StartGrab (true, its last step); StopGrab (false); level shutdown (false)
+//   grabbing     StartGrab (true, its last step); StopGrab (false); level shutdown (false);
+//                each through SetGrabbing, which keeps the set of Holding records
 //   shoot        grab_shoot, -physcannon (true); StartGrab (false)
 //   alignAngles  grab_toggle 1 (true); StopGrab of a grabbing record (false); level shutdown (false)
 //   nextUpdate   StartGrab (curtime); every completed frame update (curtime + 0.05)
@@ -16,6 +17,8 @@
 // occupant of the client index left behind (ReleaseGrabsAtArrival).
 // Threading: main thread only.
 #pragma once
+
+#include <stdint.h>
 
 #include "mathlib/vector.h"
 
@@ -45,6 +48,12 @@ GrabInfo *GrabRecordOf(int clientIndex);
 // touching the newcomer. The frame update would notice neither before its holder's next due
 // update, and until then the newcomer would be steered, or steer, in the other's place.
 void ReleaseGrabsAtArrival(int clientIndex);
+
+// A record to Holding (true) or Idle, and into or out of the set of Holding records.
+void SetGrabbing(GrabInfo &record, bool grabbing);
+// The Holding records, one bit per client index: bit i - 1 for index i. The frame update
+// visits these alone, so an idle frame costs the same however many records there are.
+uint64_t HoldingRecords();
 
 // Level shutdown: every record drops its grab and forgets its target, so that nothing of the
 // next level is steered, released or frozen through an edict of this one. Entities are not

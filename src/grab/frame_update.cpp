@@ -17,6 +17,14 @@ const int kThrowReach = 512; // a throw aims this much further out
 const float kHoldGain = 8.0f; // per second, of the gap to the hold point
 const float kThrowGain = 512.0f;
 
+// The position of the lowest bit set; two 32-bit halves, since the 32-bit target has no
+// 64-bit instruction for it.
+int LowestBit(uint64_t bits)
+{
+    const uint32_t low = static_cast<uint32_t>(bits);
+    return low ? __builtin_ctz(low) : 32 + __builtin_ctz(static_cast<uint32_t>(bits >> 32));
+}
+
 void UpdateGrab(QuorvelPlugin &plugin, int clientIndex, GrabInfo &record)
 {
     edict_t *holderEdict = plugin.engine->PEntityOfEntIndex(clientIndex);
@@ -33,7 +41,6 @@ void UpdateGrab(QuorvelPlugin &plugin, int clientIndex, GrabInfo &record)
 
     if (record.shoot)
         record.distance = MoveDistance(record.distance, kThrowReach);
-    const Vector holdPoint = eyes + forward * static_cast<float>(record.distance);
 
     if (!plugin.IsValidEntity(record.target))
         plugin.StopGrab(clientIndex);
@@ -45,6 +52,8 @@ void UpdateGrab(QuorvelPlugin &plugin, int clientIndex, GrabInfo &record)
         // A thrown player leaves at the holding gain; the class is looked at only for a throw.
         const bool fastThrow = record.shoot && V_stricmp(record.target->GetClassName(), "player") != 0;
         const float gain = fastThrow ? kThrowGain : kHoldGain;
+        // Worked out after the calls above, so that no part of it has to outlive them.
+        const Vector holdPoint = eyes + forward * static_cast<float>(record.distance);
         const Vector velocity = (holdPoint - point) * gain;
         VFuncs::Teleport(VFuncs::EntityOfEdict(record.target), nullptr, record.alignAngles ? &view : nullptr,
                          &velocity);
@@ -59,9 +68,13 @@ void QuorvelPlugin::GameFrame(bool simulating)
 {
     if (!roundRunning)
         RETURN_META(MRES_IGNORED);
-    // maxClients is read afresh for each index; the records end at 64 whatever it says.
-    for (int i = 1; i <= globals->maxClients && i < GRAB_RECORD_COUNT; ++i)
+    // The Holding records in ascending order of client index; an Idle one would be skipped
+    // anyway. maxClients is read afresh for each index; the records end at 64 whatever it says.
+    for (uint64_t pending = HoldingRecords(); pending; pending &= pending - 1)
     {
+        const int i = LowestBit(pending) + 1;
+        if (i > globals->maxClients)
+            break;
         GrabInfo &record = props[i];
         // NaN in either time fails the comparison, as does equality.
         if (record.grabbing && globals->curtime > record.nextUpdate)

@@ -6,6 +6,8 @@ GrabInfo props[GRAB_RECORD_COUNT];
 
 namespace
 {
+uint64_t holding; // bit i - 1: props[i] is Holding
+
 // The state at load, given when the library is loaded: Idle, nothing recorded, and an
 // offset that no grab can use before StartGrab has written it.
 struct LoadState
@@ -31,8 +33,21 @@ GrabInfo *GrabRecordOf(int clientIndex)
     return clientIndex >= 1 && clientIndex < GRAB_RECORD_COUNT ? &props[clientIndex] : nullptr;
 }
 
+void SetGrabbing(GrabInfo &record, bool grabbing)
+{
+    const uint64_t bit = uint64_t(1) << (&record - props - 1);
+    record.grabbing = grabbing;
+    holding = grabbing ? holding | bit : holding & ~bit;
+}
+
+uint64_t HoldingRecords()
+{
+    return holding;
+}
+
 void ForgetAllGrabs()
 {
+    holding = 0;
     for (GrabInfo &record : props)
     {
         record.grabbing = false;

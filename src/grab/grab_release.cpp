@@ -13,7 +13,7 @@ void Release(QuorvelPlugin &plugin, int clientIndex, bool tellHolder)
     GrabInfo *record = GrabRecordOf(clientIndex);
     if (!record || !record->grabbing)
         return;
-    record->grabbing = false;
+    SetGrabbing(*record, false);
     record->alignAngles = false;
 
     // Motion, the physics attacker and the influence time stay as the grab left them.

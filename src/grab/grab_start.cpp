@@ -116,5 +116,5 @@ void QuorvelPlugin::StartGrab(edict_t *player)
     // From the eyes, not from where the trace started.
     record->distance = static_cast<int>(sqrtf(reach.Dot(reach))) + kEyeTraceStart;
     Hold(hit, physicsClass, self, globals->curtime);
-    record->grabbing = true;
+    SetGrabbing(*record, true);
 }

@@ -1,5 +1,5 @@
 // The frame update, for Callgrind: the deliverable loaded by the simulated server, 64 players
-// in a running round, and frames run one at a time. scripts/bench.sh counts the instructions
+// in a running round (tests/support/holder_rows.h), and frames run one at a time. scripts/bench.sh counts the instructions
 // of QuorvelPlugin::GameFrame, split by the library they run in.
 //
 //   quorvel-frame-probe idle|holders FRAMES
@@ -20,38 +20,14 @@
 #include "common/binary_names.h"
 #include "common/paths.h"
 #include "common/sim_game.h"
+#include "holder_rows.h"
 #include "mathlib/mathlib.h"
 #include "simulator.h"
 
 namespace
 {
-const int kPlayers = 64;
-const int kPerRow = 32;
+const int kPlayers = holder_rows::kPlayers;
 const float kUpdateInterval = 0.05f;
-
-// Two rows of 32 drums hanging at eye height until the first frame; each player stands in
-// front of its drum and looks at it along +x (eyes 380.7 units away: the hold distance 364,
-// the grabbed point 16 units in front of the drum's origin and 24 above it).
-float RowX(int player) { return player < kPerRow ? -600.0f : 300.0f; }
-float RowY(int player) { return -930.0f + 60.0f * static_cast<float>(player % kPerRow); }
-
-std::string Map()
-{
-    std::string map = "{\n\"classname\" \"worldspawn\"\n}\n";
-    char block[256];
-    for (int i = 0; i < kPlayers; ++i)
-    {
-        snprintf(block, sizeof block,
-                 "{\n\"classname\" \"prop_physics\"\n\"model\" \"models/props_c17/oildrum001.mdl\"\n"
-                 "\"origin\" \"%g %g 40\"\n}\n",
-                 RowX(i) + 380.7f, RowY(i));
-        map += block;
-    }
-    return map;
-}
-
-// Every player may grab props (the user table holds 32 entries: one for all).
-const char kConfig[] = "\"Quorvel\"\n{\n\"Configuration\"\n{\n\"Users\"\n{\n\"*\" \"c\"\n}\n}\n}\n";
 
 bool Write(const std::string &path, const std::string &contents)
 {
@@ -100,8 +76,8 @@ int main(int argc, char **argv)
     const int frames = atoi(argv[2]);
 
     const std::string gameDir = sim::JoinPath(sim::ProgramDirectory(), "../bench-game");
-    if (!Write(sim::JoinPath(gameDir, "maps/bench_frames.ent"), Map()) ||
-        !Write(sim::JoinPath(gameDir, "addons/quorvel/quorvel_config.txt"), kConfig))
+    if (!Write(sim::JoinPath(gameDir, std::string("maps/") + holder_rows::kMapName + ".ent"), holder_rows::Map()) ||
+        !Write(sim::JoinPath(gameDir, "addons/quorvel/quorvel_config.txt"), holder_rows::kConfig))
         return Fail("the game directory could not be written", 0);
 
     sim::Options options;
@@ -109,7 +85,7 @@ int main(int argc, char **argv)
     options.gameLibrary = sim::JoinPath(sim::DefaultGameDir(), std::string("bin/") + sim::kGameLibraryFile);
     options.pluginPath = sim::DefaultPluginPath();
     options.maxPlayers = kPlayers;
-    options.startMap = "bench_frames";
+    options.startMap = holder_rows::kMapName;
     options.keepRecords = false;
     sim::Server server(options);
     if (!server.Start())
@@ -129,15 +105,13 @@ int main(int argc, char **argv)
     char line[128];
     for (int i = 0; i < kPlayers; ++i)
     {
-        snprintf(line, sizeof line, "connect p%d STEAM_0:1:%d", i, 1000 + i);
-        server.Exec(line);
-        snprintf(line, sizeof line, "pos p%d %g %g 0 0 0", i, RowX(i), RowY(i));
-        server.Exec(line);
-        holders[i].client = engine.ClientIndex("p" + std::to_string(i));
+        server.Exec(holder_rows::ConnectLine(i));
+        server.Exec(holder_rows::PlaceLine(i));
+        holders[i].client = engine.ClientIndex(holder_rows::PlayerName(i));
         if (holding)
         {
-            snprintf(line, sizeof line, "as p%d +grab", i);
-            server.Exec(line);
+            server.TakeOutput();
+            server.Exec("as " + holder_rows::PlayerName(i) + " +grab");
             const std::vector<std::string> said = server.TakeOutput();
             snprintf(line, sizeof line, "[hint -> p%d] You grabbed onto prop id %d", i,
                      engine.EngineServer()->IndexOfEdict(holders[i].drum));

@@ -1,7 +1,8 @@
 // Map rewrite: the three substitutions over an entity string of 512,000 characters (its
 // terminator included) made of real-looking entity blocks, against three memcpy of the same
 // bytes. The rewrite's result is checked byte for byte against the substitutions done the
-// plain way: character by character, each row into the output, copied back for the next.
+// plain way: the SDK's character-by-character V_StrSubst, row by row, each row's output
+// copied back for the next.
 #include <stdint.h>
 #include <string.h>
 
@@ -12,6 +13,7 @@
 
 #include "core/map_entities.h"
 #include "paired_figures.h"
+#include "tier1/strtools.h"
 
 namespace
 {
@@ -59,56 +61,6 @@ const std::string &TheEntityString()
     return text;
 }
 
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// One substitution as the lifecycle describes it: left to right, a character or a whole
-// replacement at a time, cut when the output is full.
-void PlainSubst(const char *in, const char *match, const char *replacement, char *out, int outLen)
-{
-    const size_t matchLen = strlen(match);
-    const size_t replacementLen = strlen(replacement);
-    size_t written = 0;
-    bool fits = true;
-    auto put = [&](const char *text, size_t length) {
-        const size_t room = static_cast<size_t>(outLen - 1) - written;
-        if (length > room)
-        {
-            length = room;
-            fits = false;
-        }
-        memcpy(out + written, text, length);
-        written += length;
-    };
-    while (*in && fits)
-    {
-        size_t i = 0;
-        while (i < matchLen && Lower(in[i]) == Lower(match[i]))
-            ++i;
-        if (i == matchLen)
-        {
-            put(replacement, replacementLen);
-            in += matchLen;
-        }
-        else
-        {
-            put(in, 1);
-            ++in;
-        }
-    }
-    out[written] = '\0';
-}
-
-void PlainCopy(char *dest, const char *src, int maxLen)
-{
-    int i = 0;
-    for (; i < maxLen - 1 && src[i]; ++i)
-        dest[i] = src[i];
-    dest[i] = '\0';
-}
-
 std::vector<char> PlainRewrite(const char *mapEntities)
 {
     static const char *const rows[3][2] = {
@@ -118,12 +70,12 @@ std::vector<char> PlainRewrite(const char *mapEntities)
     };
     std::vector<char> out(MAX_MAP_ENTITIES + 1, 0);
     std::vector<char> work(MAX_MAP_ENTITIES, 0);
-    PlainCopy(work.data(), mapEntities, MAX_MAP_ENTITIES);
+    V_strncpy(work.data(), mapEntities, MAX_MAP_ENTITIES);
     for (int row = 0; row < 3; ++row)
     {
-        PlainSubst(work.data(), rows[row][0], rows[row][1], out.data(), MAX_MAP_ENTITIES);
+        V_StrSubst(work.data(), rows[row][0], rows[row][1], out.data(), MAX_MAP_ENTITIES);
         if (row < 2)
-            PlainCopy(work.data(), out.data(), MAX_MAP_ENTITIES);
+            V_strncpy(work.data(), out.data(), MAX_MAP_ENTITIES);
     }
     return out;
 }

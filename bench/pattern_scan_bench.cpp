@@ -13,6 +13,7 @@
 
 #include "gameaccess/pattern_scan.h"
 #include "paired_figures.h"
+#include "plain_scan.h"
 
 namespace
 {
@@ -64,23 +65,6 @@ const Image &TheImage()
         return read;
     }();
     return image;
-}
-
-// The scan as the resolver describes it: candidate by candidate, position by position.
-const unsigned char *PlainScan(const unsigned char *image, size_t size, const char *pattern, const char *mask)
-{
-    const size_t length = strlen(mask);
-    if (size == 0 || size < length)
-        return nullptr;
-    for (const unsigned char *candidate = image; candidate <= image + size - length; ++candidate)
-    {
-        size_t i = 0;
-        while (i < length && (mask[i] == '?' || candidate[i] == static_cast<unsigned char>(pattern[i])))
-            ++i;
-        if (i == length)
-            return candidate;
-    }
-    return nullptr;
 }
 
 // The first disagreement with the plain scan, or the empty text.

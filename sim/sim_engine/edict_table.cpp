@@ -16,11 +16,15 @@ EdictTable::EdictTable()
     RestAll();
 }
 
-void EdictTable::Take(edict_t &edict)
+edict_t *EdictTable::Take(int index)
 {
+    edict_t &edict = edicts_[index];
     edict.stateFlags &= ~FL_EDICT_FREE;
     edict.networkable = nullptr;
     edict.unknown = nullptr;
+    if (index >= takenBound_)
+        takenBound_ = index + 1;
+    return &edict;
 }
 
 edict_t *EdictTable::Allocate(int forceIndex, float now)
@@ -29,10 +33,9 @@ edict_t *EdictTable::Allocate(int forceIndex, float now)
     {
         if (forceIndex >= MAX_EDICTS)
             return nullptr;
-        edict_t &edict = edicts_[forceIndex];
-        if (edict.IsFree())
-            Take(edict);
-        return &edict;
+        if (edicts_[forceIndex].IsFree())
+            Take(forceIndex);
+        return &edicts_[forceIndex];
     }
     int restless = -1; // the lowest free edict not yet at rest
     for (int i = maxClients_ + 1; i < MAX_EDICTS; ++i)
@@ -40,17 +43,13 @@ edict_t *EdictTable::Allocate(int forceIndex, float now)
         if (!edicts_[i].IsFree())
             continue;
         if (now - freedAt_[i] >= kRestSeconds)
-        {
-            Take(edicts_[i]);
-            return &edicts_[i];
-        }
+            return Take(i);
         if (restless < 0)
             restless = i;
     }
     if (restless < 0)
         return nullptr;
-    Take(edicts_[restless]);
-    return &edicts_[restless];
+    return Take(restless);
 }
 
 void EdictTable::Free(edict_t *edict, float freedAt)
@@ -95,7 +94,7 @@ int EdictTable::IndexOf(const edict_t *edict) const
 
 int EdictTable::HighestInUse() const
 {
-    for (int i = MAX_EDICTS - 1; i >= 0; --i)
+    for (int i = takenBound_ - 1; i >= 0; --i)
         if (!edicts_[i].IsFree())
             return i + 1;
     return 0;

@@ -40,7 +40,7 @@ public:
     edict_t *Base() { return edicts_; }
 
 private:
-    static void Take(edict_t &edict);
+    edict_t *Take(int index);
 
     // A time of freeing after which an edict is at rest however early it is now.
     static constexpr float kLongAgo = -1e30f;
@@ -48,5 +48,8 @@ private:
     edict_t edicts_[MAX_EDICTS];
     float freedAt_[MAX_EDICTS];
     int maxClients_ = 0;
+    // One past the highest edict ever taken: the search for the highest in use, which every
+    // trace makes, starts there.
+    int takenBound_ = 0;
 };
 } // namespace sim

@@ -11,26 +11,10 @@
 #include <vector>
 
 #include "gameaccess/pattern_scan.h"
+#include "plain_scan.h"
 
 namespace
 {
-// Every candidate in order, every position compared until the first mismatch.
-const unsigned char *PlainScan(const unsigned char *image, size_t size, const char *pattern, const char *mask)
-{
-    const size_t length = strlen(mask);
-    if (size == 0 || size < length)
-        return nullptr;
-    for (const unsigned char *candidate = image; candidate <= image + size - length; ++candidate)
-    {
-        size_t i = 0;
-        while (i < length && (mask[i] == '?' || candidate[i] == static_cast<unsigned char>(pattern[i])))
-            ++i;
-        if (i == length)
-            return candidate;
-    }
-    return nullptr;
-}
-
 std::vector<unsigned char> Bytes(std::initializer_list<int> values)
 {
     std::vector<unsigned char> bytes;

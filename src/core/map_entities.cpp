@@ -75,25 +75,18 @@ public:
         {
             const __m128i here = _mm_or_si128(Load(in_ + at), fold);
             const __m128i next = _mm_or_si128(Load(in_ + at + 1), fold);
-            __m128i hit[kRewriteRows];
             __m128i any = _mm_setzero_si128();
-            for (int r = 0; r < kRewriteRows; ++r)
-            {
-                hit[r] = _mm_and_si128(_mm_cmpeq_epi8(here, rows_[r].first), _mm_cmpeq_epi8(next, rows_[r].second));
-                any = _mm_or_si128(any, hit[r]);
-            }
-            if (_mm_movemask_epi8(any) == 0)
-                continue;
+#pragma GCC unroll 4
+            for (const Row &row : rows_)
+                any = _mm_or_si128(any, Hits(row, here, next));
+            unsigned int places = static_cast<unsigned int>(_mm_movemask_epi8(any));
             // In the order of the places, so that matches come in the order they stand.
-            unsigned int places[kRewriteRows];
-            for (int r = 0; r < kRewriteRows; ++r)
-                places[r] = static_cast<unsigned int>(_mm_movemask_epi8(hit[r]));
-            for (unsigned int all = static_cast<unsigned int>(_mm_movemask_epi8(any)); all; all &= all - 1)
+            for (; places; places &= places - 1)
             {
-                const unsigned int place = static_cast<unsigned int>(__builtin_ctz(all));
-                for (int r = 0; r < kRewriteRows; ++r)
-                    if (places[r] >> place & 1)
-                        Candidate(rows_[r], at + place);
+                const unsigned int place = static_cast<unsigned int>(__builtin_ctz(places));
+                for (const Row &row : rows_)
+                    if (static_cast<unsigned int>(_mm_movemask_epi8(Hits(row, here, next))) >> place & 1)
+                        Candidate(row, at + place);
             }
         }
         for (; at + 1 < length_; ++at)
@@ -117,6 +110,12 @@ private:
     };
 
     static __m128i Load(const char *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); }
+
+    // The places among sixteen where the row's anchor letters stand.
+    static __m128i Hits(const Row &row, __m128i here, __m128i next)
+    {
+        return _mm_and_si128(_mm_cmpeq_epi8(here, row.first), _mm_cmpeq_epi8(next, row.second));
+    }
 
     // Whether the row's text stands at `start`, whole inside the text: sixteen characters at a
     // time, the last sixteen ending where the text ends.

@@ -13,6 +13,19 @@ namespace
 {
 // The longest stretch one `run` line may advance, to keep a typo from hanging the server.
 const double kMaxRunSeconds = 3600.0;
+
+// One decimal, as a reader compares them: a value that rounds to zero prints "0.0", whatever
+// its sign.
+std::string Tenths(float value)
+{
+    std::string text = Format("%.1f", value);
+    return text == "-0.0" ? "0.0" : text;
+}
+
+template <typename Triple> std::string Tenths(const Triple &v)
+{
+    return "(" + Tenths(v.x) + " " + Tenths(v.y) + " " + Tenths(v.z) + ")";
+}
 } // namespace
 
 struct Server::LineCommand
@@ -264,11 +277,9 @@ bool Server::Ents(const CommandArgs &args)
         info.modelName[sizeof(info.modelName) - 1] = '\0';
         if (filter && !EqualsNoCase(filter, info.className))
             continue;
-        std::string line =
-            Format("%4d %s %s origin (%.1f %.1f %.1f) angles (%.1f %.1f %.1f) velocity (%.1f %.1f %.1f)", index,
-                   info.className, info.modelName[0] ? info.modelName : "-", info.origin.x, info.origin.y,
-                   info.origin.z, info.angles.x, info.angles.y, info.angles.z, info.velocity.x, info.velocity.y,
-                   info.velocity.z);
+        std::string line = Format("%4d %s %s origin %s angles %s velocity %s", index, info.className,
+                                  info.modelName[0] ? info.modelName : "-", Tenths(info.origin).c_str(),
+                                  Tenths(info.angles).c_str(), Tenths(info.velocity).c_str());
         if (info.hasPhysics)
             line += Format(" physics gravity %s drag %s motion %s mass %.1f", info.physicsGravity ? "on" : "off",
                            info.physicsDrag ? "on" : "off", info.physicsMotion ? "on" : "off", info.physicsMass);

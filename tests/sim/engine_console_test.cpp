@@ -245,6 +245,10 @@ TEST_F(ConsoleTest, EntsListsWhatTheGameHas)
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines[0], HasSubstr(" gravity 1"));
     EXPECT_THAT(lines[0], Not(HasSubstr("attacker")));
+
+    // A coordinate a hair below zero reads as zero, not "-0.0".
+    Exec("pos alice 0.5 -0.04 30");
+    EXPECT_THAT(Exec("ents player")[0], HasSubstr(" origin (0.5 0.0 30.0) "));
 }
 
 TEST_F(ConsoleTest, QuitStopsTheServer)

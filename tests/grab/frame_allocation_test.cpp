@@ -76,7 +76,9 @@ TEST_F(FrameAllocationTest, FramesWithSixtyFourHoldersARewriteAndAHookedCallAllo
         edict_t *edict = engine.Edict(index);
         if (!edict->IsFree() && edict->GetUnknown() && strcmp(edict->GetClassName(), "prop_physics") == 0 &&
             ++drums == holder_rows::kPlayers)
+        {
             ASSERT_TRUE(engine.Game()->DescribeEntity(edict, &drum));
+        }
     }
     ASSERT_EQ(drums, holder_rows::kPlayers);
     EXPECT_FALSE(drum.physicsGravity) << "held";

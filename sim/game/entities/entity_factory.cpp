@@ -25,7 +25,7 @@ struct EntityClass
 {
     const char *name;
     CBaseEntity *(*create)();
-    bool serverOnly; // takes no edict
+    bool serverOnly = false; // takes no edict
 };
 
 const EntityClass kClasses[] = {

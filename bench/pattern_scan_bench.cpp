@@ -1,7 +1,8 @@
 // Windows pattern scan: both of the resolver's patterns over a real 32-bit x86 image (a system
-// DLL of the machine's Wine installation, read into memory), against memchr over the same
-// bytes. The scan's answers are checked against the plain candidate-by-candidate scan, on the
-// image as it is and with each pattern planted in a copy of it.
+// DLL of the machine's Wine installation, read into memory), in one pass as the resolver does
+// it, against memchr over the same bytes. The scan's answers are checked against the plain
+// candidate-by-candidate scan, on the image as it is and with each pattern planted in a copy
+// of it.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -18,15 +19,20 @@
 namespace
 {
 // The resolver's two patterns, as its table holds them.
-struct Pattern
+const char *const kPatterns[] = {
+    "\x56\x8B\x74\x24\x0C\x83\xFE\xFF\x57\x8B\x7C\x24\x0C\x74\x25\x8B",
+    "\x8B\x44\x24\x04\x85\xC0\x74\x0E\x05\x48\x01\x00\x00\x89\x44\x24",
+};
+const size_t kPatternCount = sizeof kPatterns / sizeof kPatterns[0];
+const char kMask[] = "xxxxxxxxxxxxxxxx";
+
+// Both patterns looked for in one pass, as the resolver does.
+void ScanForBoth(const std::vector<unsigned char> &image, SoughtPattern (&sought)[kPatternCount])
 {
-    const char *bytes;
-    const char *mask;
-};
-const Pattern kPatterns[] = {
-    {"\x56\x8B\x74\x24\x0C\x83\xFE\xFF\x57\x8B\x7C\x24\x0C\x74\x25\x8B", "xxxxxxxxxxxxxxxx"},
-    {"\x8B\x44\x24\x04\x85\xC0\x74\x0E\x05\x48\x01\x00\x00\x89\x44\x24", "xxxxxxxxxxxxxxxx"},
-};
+    for (size_t i = 0; i < kPatternCount; ++i)
+        sought[i] = {kPatterns[i], kMask, nullptr};
+    FindPatterns(image.data(), image.size(), sought, kPatternCount);
+}
 
 // The image: QUORVEL_BENCH_IMAGE names it, or the first of these that exists.
 const char *const kImages[] = {
@@ -70,13 +76,11 @@ const Image &TheImage()
 // The first disagreement with the plain scan, or the empty text.
 std::string CheckScan(const std::vector<unsigned char> &image)
 {
-    for (const Pattern &p : kPatterns)
-    {
-        const unsigned char *fast = FindPattern(image.data(), image.size(), p.bytes, p.mask);
-        const unsigned char *plain = PlainScan(image.data(), image.size(), p.bytes, p.mask);
-        if (fast != plain)
+    SoughtPattern sought[kPatternCount];
+    ScanForBoth(image, sought);
+    for (size_t i = 0; i < kPatternCount; ++i)
+        if (sought[i].found != PlainScan(image.data(), image.size(), kPatterns[i], kMask))
             return "the scan found another address than the plain scan";
-    }
     return std::string();
 }
 
@@ -85,8 +89,8 @@ std::string CheckAgainstPlainScan(const std::vector<unsigned char> &image)
     std::string fault = CheckScan(image);
     // Planted three quarters in, so that both scans have something to find.
     std::vector<unsigned char> planted = image;
-    for (size_t i = 0; i < 2; ++i)
-        memcpy(planted.data() + planted.size() / 4 * 3 + i * 64, kPatterns[i].bytes, 16);
+    for (size_t i = 0; i < kPatternCount; ++i)
+        memcpy(planted.data() + planted.size() / 4 * 3 + i * 64, kPatterns[i], 16);
     if (fault.empty())
         fault = CheckScan(planted);
     return fault;
@@ -114,9 +118,12 @@ void PatternScan(benchmark::State &state)
         state.SkipWithError(fault.c_str());
         return;
     }
+    SoughtPattern sought[kPatternCount];
     for (auto _ : state)
-        for (const Pattern &p : kPatterns)
-            benchmark::DoNotOptimize(FindPattern(image->bytes.data(), image->bytes.size(), p.bytes, p.mask));
+    {
+        ScanForBoth(image->bytes, sought);
+        benchmark::DoNotOptimize(sought);
+    }
     state.SetLabel(image->path);
 }
 

@@ -1,6 +1,13 @@
 // The two functions the resolver looks for, and the look-up common to both platforms.
 #include "gameaccess/sigsym.h"
 
+#include "metamod/ISmmPlugin.h"
+#include "services/plugin_services.h"
+
+#if defined(_WIN32)
+#include "gameaccess/pattern_scan.h"
+#endif
+
 CreateEntityByNameFn sig_CreateEntityByName;
 RemoveEntityFn sig_RemoveEntity;
 
@@ -24,16 +31,29 @@ const ServerFunction kServerFunctions[] = {
      "\x8B\x44\x24\x04\x85\xC0\x74\x0E\x05\x48\x01\x00\x00\x89\x44\x24", "xxxxxxxxxxxxxxxx",
      [](void *address) { sig_RemoveEntity = reinterpret_cast<RemoveEntityFn>(address); }},
 };
+
+const size_t kServerFunctionCount = sizeof kServerFunctions / sizeof kServerFunctions[0];
 } // namespace
 
 void CSigSym::SigSym()
 {
-    for (const ServerFunction &function : kServerFunctions)
-    {
 #if defined(_WIN32)
-        function.store(Find(function.name, function.pattern, function.mask));
+    // Both patterns in one pass over the image, not a pass for each.
+    SoughtPattern sought[kServerFunctionCount];
+    for (size_t i = 0; i < kServerFunctionCount; ++i)
+        sought[i] = {kServerFunctions[i].pattern, kServerFunctions[i].mask, nullptr};
+    FindPatterns(moduleBase, moduleSize, sought, kServerFunctionCount);
+    for (size_t i = 0; i < kServerFunctionCount; ++i)
+        kServerFunctions[i].store(Reported(kServerFunctions[i].name, const_cast<unsigned char *>(sought[i].found)));
 #else
+    for (const ServerFunction &function : kServerFunctions)
         function.store(Find(function.name, function.symbol));
 #endif
-    }
+}
+
+void *CSigSym::Reported(const char *name, void *address)
+{
+    if (!address)
+        g_Services.host->ConPrintf("[SIGSYM] Failed to find address for %s\n", name);
+    return address;
 }

@@ -23,7 +23,8 @@ public:
     // Finds the library or module and, when found, resolves both functions. Every failure is
     // reported on the server console and survived; nothing is tried again later.
     void Init();
-    // Resolves both functions in table order, storing each address or null.
+    // Resolves both functions, storing each address or null and reporting the missing ones
+    // in table order. Windows looks for both patterns in one pass over the image.
     void SigSym();
 
     // The prop factory (spawn/prop_factory.cpp): entities made and removed through the game's
@@ -53,4 +54,8 @@ public:
 
     void *libraryHandle; // from dlopen; closed again once the functions are resolved
 #endif
+
+private:
+    // The address, after reporting on the console by the display name when it is null.
+    static void *Reported(const char *name, void *address);
 };

@@ -37,10 +37,7 @@ void CSigSym::Init()
 
 void *CSigSym::Find(const char *name, const char *symbol)
 {
-    void *address = libraryHandle ? dlsym(libraryHandle, symbol) : nullptr;
-    if (!address)
-        g_Services.host->ConPrintf("[SIGSYM] Failed to find address for %s\n", name);
-    return address;
+    return Reported(name, libraryHandle ? dlsym(libraryHandle, symbol) : nullptr);
 }
 
 #endif

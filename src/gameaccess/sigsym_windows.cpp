@@ -59,10 +59,7 @@ void CSigSym::Init()
 
 void *CSigSym::Find(const char *name, const char *pattern, const char *mask)
 {
-    const unsigned char *address = FindPattern(moduleBase, moduleSize, pattern, mask);
-    if (!address)
-        g_Services.host->ConPrintf("[SIGSYM] Failed to find address for %s\n", name);
-    return const_cast<unsigned char *>(address);
+    return Reported(name, const_cast<unsigned char *>(FindPattern(moduleBase, moduleSize, pattern, mask)));
 }
 
 #endif

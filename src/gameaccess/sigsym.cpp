@@ -31,19 +31,18 @@ const ServerFunction kServerFunctions[] = {
      "\x8B\x44\x24\x04\x85\xC0\x74\x0E\x05\x48\x01\x00\x00\x89\x44\x24", "xxxxxxxxxxxxxxxx",
      [](void *address) { sig_RemoveEntity = reinterpret_cast<RemoveEntityFn>(address); }},
 };
-
-const size_t kServerFunctionCount = sizeof kServerFunctions / sizeof kServerFunctions[0];
 } // namespace
 
 void CSigSym::SigSym()
 {
 #if defined(_WIN32)
     // Both patterns in one pass over the image, not a pass for each.
-    SoughtPattern sought[kServerFunctionCount];
-    for (size_t i = 0; i < kServerFunctionCount; ++i)
+    const size_t count = sizeof kServerFunctions / sizeof kServerFunctions[0];
+    SoughtPattern sought[count];
+    for (size_t i = 0; i < count; ++i)
         sought[i] = {kServerFunctions[i].pattern, kServerFunctions[i].mask, nullptr};
-    FindPatterns(moduleBase, moduleSize, sought, kServerFunctionCount);
-    for (size_t i = 0; i < kServerFunctionCount; ++i)
+    FindPatterns(moduleBase, moduleSize, sought, count);
+    for (size_t i = 0; i < count; ++i)
         kServerFunctions[i].store(Reported(kServerFunctions[i].name, const_cast<unsigned char *>(sought[i].found)));
 #else
     for (const ServerFunction &function : kServerFunctions)

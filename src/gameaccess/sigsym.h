@@ -43,7 +43,8 @@ public:
 
 #if defined(_WIN32)
     // The lowest address in the module's image where the pattern (length from the mask, "?"
-    // any byte) begins, or null, reported by its display name.
+    // any byte) begins, or null, reported by its display name. One pattern on its own;
+    // SigSym looks for both of its patterns in one pass instead.
     void *Find(const char *name, const char *pattern, const char *mask);
 
     unsigned char *moduleBase; // the server module's image, or null

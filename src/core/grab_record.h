@@ -5,7 +5,8 @@
 //
 // Who writes which field (nothing else may):
 //   grabbing     StartGrab (true, its last step); StopGrab (false); level shutdown (false);
-//                each through SetGrabbing, which keeps the set of Holding records
+//                each through SetGrabbing, which keeps the set of Holding records and
+//                earliestNextUpdate
 //   shoot        grab_shoot, -physcannon (true); StartGrab (false)
 //   alignAngles  grab_toggle 1 (true); StopGrab of a grabbing record (false); level shutdown (false)
 //   nextUpdate   StartGrab (curtime); every completed frame update (curtime + 0.05)
@@ -49,11 +50,18 @@ GrabInfo *GrabRecordOf(int clientIndex);
 // update, and until then the newcomer would be steered, or steer, in the other's place.
 void ReleaseGrabsAtArrival(int clientIndex);
 
-// A record to Holding (true) or Idle, and into or out of the set of Holding records.
+// A record to Holding (true) or Idle, and into or out of the set of Holding records. A record
+// made Holding has its nextUpdate written already.
 void SetGrabbing(GrabInfo &record, bool grabbing);
 // The Holding records, one bit per client index: bit i - 1 for index i. The frame update
 // visits these alone, so an idle frame costs the same however many records there are.
 uint64_t HoldingRecords();
+
+// At most the earliest nextUpdate of the Holding records whose nextUpdate is a number (a NaN
+// one is never due): until the time is past it no record is due, and the frame update looks
+// at none. SetGrabbing lowers it to the nextUpdate of a record it makes Holding; the frame
+// update sets it again from the records it visits.
+extern float earliestNextUpdate;
 
 // Level shutdown: every record drops its grab and forgets its target, so that nothing of the
 // next level is steered, released or frozen through an edict of this one. Entities are not

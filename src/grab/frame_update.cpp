@@ -2,6 +2,8 @@
 // the point in front of its holder's eyes, by velocity alone, at most 20 times a second per
 // holder. Runs every frame, so it allocates nothing. It reports MRES_IGNORED on every path:
 // the frame stands as the game ran it.
+#include <math.h>
+
 #include "core/quorvel_plugin.h"
 #include "engine/eiface.h"
 #include "gameaccess/vfuncs.h"
@@ -17,15 +19,7 @@ const int kThrowReach = 512; // a throw aims this much further out
 const float kHoldGain = 8.0f; // per second, of the gap to the hold point
 const float kThrowGain = 512.0f;
 
-// The position of the lowest bit set; two 32-bit halves, since the 32-bit target has no
-// 64-bit instruction for it.
-int LowestBit(uint64_t bits)
-{
-    const uint32_t low = static_cast<uint32_t>(bits);
-    return low ? __builtin_ctz(low) : 32 + __builtin_ctz(static_cast<uint32_t>(bits >> 32));
-}
-
-void UpdateGrab(QuorvelPlugin &plugin, int clientIndex, GrabInfo &record)
+__attribute__((noinline)) void UpdateGrab(QuorvelPlugin &plugin, int clientIndex, GrabInfo &record)
 {
     edict_t *holderEdict = plugin.engine->PEntityOfEntIndex(clientIndex);
     if (!plugin.IsValidPlayer(holderEdict)) // a valid player is a valid entity too
@@ -62,23 +56,46 @@ void UpdateGrab(QuorvelPlugin &plugin, int clientIndex, GrabInfo &record)
     }
     record.nextUpdate = plugin.globals->curtime + kUpdateInterval;
 }
+
+// The Holding records whose bits `pending` holds, bit b for client index first + b, in
+// ascending order, each due one updated. Returns `earliest` lowered to the next update of
+// each record visited, or -INFINITY once an index is past maxClients (read afresh for each
+// index): the records from there on are not visited.
+float VisitHoldingRecords(QuorvelPlugin &plugin, uint32_t pending, int first, float earliest)
+{
+    for (; pending; pending &= pending - 1)
+    {
+        const int i = first + __builtin_ctz(pending);
+        if (i > plugin.globals->maxClients)
+            return -INFINITY;
+        GrabInfo &record = props[i];
+        // NaN in either time fails the comparison, as does equality.
+        if (record.grabbing && plugin.globals->curtime > record.nextUpdate)
+            UpdateGrab(plugin, i, record);
+        if (record.grabbing && record.nextUpdate < earliest)
+            earliest = record.nextUpdate;
+    }
+    return earliest;
+}
+
+// The due records updated, and earliestNextUpdate set again from the records visited. An
+// Idle record would be skipped anyway; the records end at 64 whatever maxClients says. The
+// set is walked in two 32-bit halves: the 32-bit target has no 64-bit bit instructions.
+__attribute__((noinline)) void UpdateDueRecords(QuorvelPlugin &plugin)
+{
+    earliestNextUpdate = INFINITY; // a grab started meanwhile lowers it still
+    const uint64_t holding = HoldingRecords();
+    float earliest = VisitHoldingRecords(plugin, static_cast<uint32_t>(holding), 1, INFINITY);
+    earliest = VisitHoldingRecords(plugin, static_cast<uint32_t>(holding >> 32), 33, earliest);
+    if (earliest < earliestNextUpdate)
+        earliestNextUpdate = earliest;
+}
 } // namespace
 
 void QuorvelPlugin::GameFrame(bool simulating)
 {
-    if (!roundRunning)
-        RETURN_META(MRES_IGNORED);
-    // The Holding records in ascending order of client index; an Idle one would be skipped
-    // anyway. maxClients is read afresh for each index; the records end at 64 whatever it says.
-    for (uint64_t pending = HoldingRecords(); pending; pending &= pending - 1)
-    {
-        const int i = LowestBit(pending) + 1;
-        if (i > globals->maxClients)
-            break;
-        GrabInfo &record = props[i];
-        // NaN in either time fails the comparison, as does equality.
-        if (record.grabbing && globals->curtime > record.nextUpdate)
-            UpdateGrab(*this, i, record);
-    }
+    // Most frames end here: a holder is due every fourth frame or so.
+    if (roundRunning && globals->curtime > earliestNextUpdate)
+        UpdateDueRecords(*this);
     RETURN_META(MRES_IGNORED);
 }

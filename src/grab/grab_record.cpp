@@ -3,6 +3,7 @@
 #include <math.h>
 
 GrabInfo props[GRAB_RECORD_COUNT];
+float earliestNextUpdate = INFINITY; // nothing Holding
 
 namespace
 {
@@ -38,6 +39,8 @@ void SetGrabbing(GrabInfo &record, bool grabbing)
     const uint64_t bit = uint64_t(1) << (&record - props - 1);
     record.grabbing = grabbing;
     holding = grabbing ? holding | bit : holding & ~bit;
+    if (grabbing && record.nextUpdate < earliestNextUpdate)
+        earliestNextUpdate = record.nextUpdate;
 }
 
 uint64_t HoldingRecords()

@@ -5,17 +5,36 @@
 #include "sourcehook/sourcehook.h"
 #include "tier1/strtools.h"
 
-#include <string.h>
+#include <stddef.h>
 
 namespace
 {
-// The edict's class name; empty for a free edict or one without an entity.
+// The edict's class name; null for a free edict, one without an entity, or an empty name.
 const char *ClassNameOf(const edict_t *edict)
 {
     if (!edict || edict->IsFree())
-        return "";
+        return nullptr;
     const char *name = edict->GetClassName();
-    return name ? name : "";
+    return name && name[0] != '\0' ? name : nullptr;
+}
+
+// The game's own spelling of the player class, compared in place: every frame update asks
+// this of each holder, and a library call would cost more than the comparison.
+bool IsPlayerSpelledExactly(const char *name)
+{
+    static const char kPlayer[] = "player";
+#pragma GCC unroll 8
+    for (size_t i = 0; i < sizeof kPlayer; ++i)
+        if (name[i] != kPlayer[i])
+            return false;
+    return true;
+}
+
+// Any other spelling of it ("Player" counts too). Kept out of line: the frame update's
+// common path then never sets up the register that reaching a constant takes.
+__attribute__((noinline)) bool IsPlayerSpelledOtherwise(const char *name)
+{
+    return V_stricmp(name, "player") == 0;
 }
 } // namespace
 
@@ -35,14 +54,13 @@ edict_t *ConCmdHelper()
 
 bool QuorvelPlugin::IsValidEntity(edict_t *edict)
 {
-    return ClassNameOf(edict)[0] != '\0';
+    return ClassNameOf(edict) != nullptr;
 }
 
 bool QuorvelPlugin::IsValidPlayer(edict_t *edict)
 {
-    // The game's own spelling first, the common case: every frame asks this of each holder.
     const char *className = ClassNameOf(edict);
-    if (strcmp(className, "player") != 0 && V_stricmp(className, "player") != 0)
+    if (!className || (!IsPlayerSpelledExactly(className) && !IsPlayerSpelledOtherwise(className)))
         return false;
     // A usable ID has at least two characters; "BOT" passes.
     const char *networkId = engine->GetPlayerNetworkIDString(edict);

@@ -14,25 +14,7 @@
 
 #include "fuzz_files.h"
 #include "gameaccess/pattern_scan.h"
-
-namespace
-{
-const unsigned char *PlainScan(const unsigned char *image, size_t size, const char *pattern, const char *mask)
-{
-    const size_t length = strlen(mask);
-    if (!image || size == 0 || size < length)
-        return nullptr;
-    for (size_t at = 0; at + length <= size; ++at)
-    {
-        size_t i = 0;
-        while (i < length && (mask[i] == '?' || image[at + i] == static_cast<unsigned char>(pattern[i])))
-            ++i;
-        if (i == length)
-            return image + at;
-    }
-    return nullptr;
-}
-} // namespace
+#include "plain_scan.h"
 
 struct Sought
 {

@@ -35,8 +35,8 @@ bool ConCommandBase::IsCommand() const
 }
 
 ConCommand::ConCommand(const char *name, CommandHandlerFn callback, const char *helpString, int flags,
-                       CommandCompletionFn completionFunc)
-    : ConCommandBase(name, helpString, flags), handler_(callback), completion_(completionFunc)
+                       CommandCompletionFn)
+    : ConCommandBase(name, helpString, flags), handler_(callback)
 {
 }
 

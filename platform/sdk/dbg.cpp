@@ -20,10 +20,12 @@ void SetConsoleOutput(ConsoleOutputFn output)
 
 void Warning(const char *format, ...)
 {
+    if (!format)
+        return;
     char text[2048];
     va_list args;
     va_start(args, format);
-    const int written = vsnprintf(text, sizeof(text), format ? format : "", args);
+    const int written = vsnprintf(text, sizeof(text), format, args);
     va_end(args);
     if (written < 0)
         return;

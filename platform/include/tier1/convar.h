@@ -62,8 +62,7 @@ public:
     virtual void Dispatch();
 
 private:
-    CommandHandlerFn handler_;
-    CommandCompletionFn completion_;
+    CommandHandlerFn handler_; // the simulated console completes nothing: no completion is kept
 };
 
 class ConVar : public ConCommandBase

@@ -47,8 +47,7 @@ ReadResult ReadWholeFile(IBaseFileSystem &fileSystem, const char *path, const ch
     if (handle == FILESYSTEM_INVALID_HANDLE)
         return READ_CANNOT_OPEN;
     const unsigned int size = fileSystem.Size(handle);
-    // One byte more for the zero the tokenizer stops at.
-    file.bytes = size < INT_MAX ? static_cast<char *>(malloc(size + 1)) : nullptr;
+    file.bytes = size < INT_MAX - kTextPadding ? static_cast<char *>(malloc(size + kTextPadding)) : nullptr;
     if (file.bytes)
     {
         while (file.length < static_cast<int>(size))
@@ -62,7 +61,7 @@ ReadResult ReadWholeFile(IBaseFileSystem &fileSystem, const char *path, const ch
     fileSystem.Close(handle);
     if (!file.bytes)
         return READ_CANNOT_READ;
-    file.bytes[file.length] = '\0';
+    memset(file.bytes + file.length, 0, kTextPadding);
     return READ_DONE;
 }
 

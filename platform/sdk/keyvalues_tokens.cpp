@@ -4,44 +4,66 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <emmintrin.h>
+
 #include "tier0/dbg.h"
 
 namespace
 {
 const int kMaxText = 1023;
 
-// What a byte is to the tokenizer, looked up once per byte: the reader visits every byte of
-// the file, and one table test per byte is cheaper than a chain of comparisons or a library
-// search per token.
-enum CharClass : unsigned char
-{
-    CHAR_SPACE = 1,        // white space between tokens
-    CHAR_STOPS_BARE = 2,   // ends bare text (white space, a double quote, a brace) or its stored part (zero)
-    CHAR_STOPS_QUOTED = 4  // ends quoted text (a double quote), its stored part (zero, 127) or a line
-};
+// The scans look at 16 bytes at a time (SSE2): the reader visits every byte of the file, and
+// one vector test per 16 bytes is cheaper than a test per byte. Each mask has bit i set when
+// byte i of the 16 ends the scan; the text is followed by 16 zeros, so a load never passes
+// the buffer's end.
+typedef __m128i Bytes;
 
-struct CharClasses
+Bytes Load(const char *at)
 {
-    unsigned char of[256] = {};
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+}
 
-    constexpr CharClasses()
-    {
-        const char spaces[] = {' ', '\t', '\n', '\r', '\v', '\f'};
-        for (char c : spaces)
-            of[static_cast<unsigned char>(c)] = CHAR_SPACE | CHAR_STOPS_BARE;
-        const char endsBare[] = {'"', '{', '}', '\0'};
-        for (char c : endsBare)
-            of[static_cast<unsigned char>(c)] |= CHAR_STOPS_BARE;
-        const char stopsQuoted[] = {'"', '\0', '\x7f', '\n'};
-        for (char c : stopsQuoted)
-            of[static_cast<unsigned char>(c)] |= CHAR_STOPS_QUOTED;
-    }
-};
-constexpr CharClasses kClasses;
-
-bool Is(char c, CharClass charClass)
+Bytes Equal(Bytes bytes, char c)
 {
-    return (kClasses.of[static_cast<unsigned char>(c)] & charClass) != 0;
+    return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c));
+}
+
+unsigned Mask(Bytes set)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(set));
+}
+
+// White space: tab, line feed, vertical tab, form feed and carriage return (9 to 13), space.
+Bytes Spaces(Bytes bytes)
+{
+    const Bytes offset = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
+    const Bytes control = _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8('\r' - '\t')), offset);
+    return _mm_or_si128(control, Equal(bytes, ' '));
+}
+
+// Bare text ends at white space, a double quote or a brace; its stored part at a zero.
+unsigned StopsBare(const char *at)
+{
+    const Bytes bytes = Load(at);
+    const Bytes ends = _mm_or_si128(_mm_or_si128(Equal(bytes, '"'), Equal(bytes, '{')),
+                                    _mm_or_si128(Equal(bytes, '}'), Equal(bytes, '\0')));
+    return Mask(_mm_or_si128(Spaces(bytes), ends));
+}
+
+// Quoted text ends at a double quote; its stored part at a zero or a 127; lines are counted.
+unsigned StopsQuoted(const char *at)
+{
+    const Bytes bytes = Load(at);
+    return Mask(_mm_or_si128(_mm_or_si128(Equal(bytes, '"'), Equal(bytes, '\0')),
+                             _mm_or_si128(Equal(bytes, '\x7f'), Equal(bytes, '\n'))));
+}
+
+// The first byte from `at` on that `stops` marks.
+const char *FirstStop(const char *at, unsigned (*stops)(const char *))
+{
+    for (;; at += 16)
+        if (const unsigned mask = stops(at))
+            return at + __builtin_ctz(mask);
 }
 
 // The stored length of text from `text` to `end` whose first terminator is at `terminator`
@@ -87,15 +109,22 @@ Token KeyValuesTokenizer::Peek()
     return lookahead_;
 }
 
-// The scans below stop at the zero after the text without testing for its end at every byte.
 void KeyValuesTokenizer::SkipSpaceAndComments()
 {
     const char *at = at_;
     int line = line_;
     for (;;)
     {
-        while (Is(*at, CHAR_SPACE))
-            line += *at++ == '\n';
+        // A run of white space, 16 bytes at a time, counting its line breaks.
+        int run;
+        do
+        {
+            const Bytes bytes = Load(at);
+            run = __builtin_ctz(~Mask(Spaces(bytes))); // 16 when all are white space
+            for (unsigned breaks = Mask(Equal(bytes, '\n')) & ((1u << run) - 1); breaks; breaks &= breaks - 1)
+                ++line;
+            at += run;
+        } while (run == 16);
         if (at[0] != '/' || at[1] != '/' || at == end_)
             break;
         const char *lineEnd = static_cast<const char *>(memchr(at, '\n', static_cast<size_t>(end_ - at)));
@@ -131,8 +160,7 @@ Token KeyValuesTokenizer::ScanQuoted()
     const char *terminator = nullptr;
     for (;;)
     {
-        while (!Is(*at, CHAR_STOPS_QUOTED))
-            ++at;
+        at = FirstStop(at, StopsQuoted);
         if (at == end_ || *at == '"')
             break;
         if (*at == '\n')
@@ -154,8 +182,7 @@ Token KeyValuesTokenizer::ScanBare()
     const char *terminator = nullptr;
     for (;;)
     {
-        while (!Is(*at, CHAR_STOPS_BARE))
-            ++at;
+        at = FirstStop(at, StopsBare);
         if (at == end_ || *at != '\0')
             break;
         if (!terminator)

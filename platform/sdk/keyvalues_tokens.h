@@ -27,11 +27,15 @@ struct Token
     int line; // where the token starts, from 1
 };
 
+// The zeros the tokenizer's text must be followed by: its scans read 16 bytes at a time and
+// stop at a zero.
+const int kTextPadding = 16;
+
 class KeyValuesTokenizer
 {
 public:
-    // Over `length` bytes at `text`, read as the file `fileName` (named in reports). The byte
-    // after them, text[length], must be a zero: the scans stop at it.
+    // Over `length` bytes at `text`, read as the file `fileName` (named in reports), followed
+    // by kTextPadding zeros.
     KeyValuesTokenizer(const char *text, int length, const char *fileName);
 
     Token Next();

@@ -13,8 +13,6 @@
 
 namespace
 {
-const int kMaxText = 1023;
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -99,14 +97,12 @@ int TruncateToInt(float value)
     return static_cast<int>(value);
 }
 
-// Whether `length` characters (no zero among them) may read as a number, by any of the three
-// readings: after white space, a sign, a point or a digit must come first.
-bool MayBeNumber(const char *text, int length)
+// Whether the text may read as a number, by any of the three readings: after white space, a
+// sign, a point or a digit must come first.
+bool MayBeNumber(const char *text)
 {
-    int i = 0;
-    while (i < length && isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    return i < length && (IsDigit(text[i]) || text[i] == '+' || text[i] == '-' || text[i] == '.');
+    const char *p = SkipSpace(text);
+    return IsDigit(*p) || *p == '+' || *p == '-' || *p == '.';
 }
 
 // `value` in decimal, as "%d" writes it, at the end of `out` (12 characters at least).
@@ -125,61 +121,62 @@ const char *DecimalForm(int value, char *out)
     return at;
 }
 
-int Clamp(int length)
+// `length` characters of `text`, terminated, in `storage`; null when memory runs out.
+char *Copy(KeyStorage &storage, const char *text, size_t length)
 {
-    return length < 0 ? 0 : (length > kMaxText ? kMaxText : length);
+    char *copy = static_cast<char *>(storage.Allocate(length + 1));
+    if (copy)
+    {
+        memcpy(copy, text, length);
+        copy[length] = '\0';
+    }
+    return copy;
+}
+
+// The token's text, terminated: in the file's text where it ends there, else a copy.
+char *Terminated(KeyStorage &storage, const Token &token)
+{
+    return token.terminated ? token.text : Copy(storage, token.text, static_cast<size_t>(token.length));
 }
 } // namespace
 
-KeyValues *KeyValuesBuilder::NewKey(KeyStorage &storage, const char *name, int nameLength, const char *value,
-                                    int valueLength, int line)
+KeyValues *KeyValuesBuilder::NewKey(KeyStorage &storage, const Token &name, const Token *value)
 {
-    nameLength = Clamp(nameLength);
-    valueLength = Clamp(valueLength);
+    char *nameText = Terminated(storage, name);
+    char *text = value ? Terminated(storage, *value) : nullptr;
+    void *block = storage.Allocate(sizeof(KeyValues));
+    if (!nameText || (value && !text) || !block)
+        return nullptr;
+    KeyValues *key = ::new (block) KeyValues;
+    key->name_ = nameText;
+    key->line_ = name.line;
+    if (!text)
+        return key;
 
     // A value's type (integer, float or text) decides how it reads back: both readings are
     // made here, once. Text that cannot begin a number reads back as itself, as the integer 0.
-    const char *readBack = value ? value : "";
-    size_t readBackLength = value ? static_cast<size_t>(valueLength) : 0;
-    int intValue = 0;
-    char stored[kMaxText + 1];
+    key->string_ = text;
+    if (!MayBeNumber(text))
+        return key;
     char number[64];
-    if (value && MayBeNumber(value, valueLength))
+    float floatValue;
+    if (ReadsAsInt(text, key->int_))
     {
-        memcpy(stored, value, static_cast<size_t>(valueLength));
-        stored[valueLength] = '\0';
-        float floatValue;
-        readBack = stored;
-        if (ReadsAsInt(stored, intValue))
-        {
-            readBack = DecimalForm(intValue, number);
-        }
-        else if (ReadsAsFloat(stored, floatValue))
-        {
-            V_snprintf(number, sizeof(number), "%f", static_cast<double>(floatValue));
-            readBack = number;
-            intValue = TruncateToInt(floatValue);
-        }
-        else
-        {
-            intValue = V_atoi(stored);
-        }
-        readBackLength = strlen(readBack);
+        // Never longer than the integer as written: it takes the written one's place.
+        strcpy(text, DecimalForm(key->int_, number));
     }
-
-    void *block = storage.Allocate(sizeof(KeyValues) + static_cast<size_t>(nameLength) + readBackLength + 2);
-    if (!block)
-        return nullptr;
-    KeyValues *key = ::new (block) KeyValues;
-    char *text = reinterpret_cast<char *>(key + 1);
-    memcpy(text, name, static_cast<size_t>(nameLength));
-    text[nameLength] = '\0';
-    memcpy(text + nameLength + 1, readBack, readBackLength);
-    text[nameLength + 1 + readBackLength] = '\0';
-    key->name_ = text;
-    key->string_ = text + nameLength + 1;
-    key->int_ = intValue;
-    key->line_ = line;
+    else if (ReadsAsFloat(text, floatValue))
+    {
+        V_snprintf(number, sizeof(number), "%f", static_cast<double>(floatValue));
+        key->string_ = Copy(storage, number, strlen(number));
+        key->int_ = TruncateToInt(floatValue);
+        if (!key->string_)
+            return nullptr;
+    }
+    else
+    {
+        key->int_ = V_atoi(text);
+    }
     return key;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "keyvalues_storage.h"
+#include "keyvalues_tokens.h"
 #include "tier1/KeyValues.h"
 
 // Keys in order, appended at the end in constant time.
@@ -15,11 +16,11 @@ struct KeyChain
 class KeyValuesBuilder
 {
 public:
-    // A key named by the first `nameLength` characters of `name`, holding a block when `value`
-    // is null and otherwise the first `valueLength` characters of `value` (both at most 1023),
-    // its name standing on `line` of the file. Made in `storage`; null when memory runs out.
-    static KeyValues *NewKey(KeyStorage &storage, const char *name, int nameLength, const char *value,
-                             int valueLength, int line);
+    // A key named by the text token `name`, holding a block when `value` is null and otherwise
+    // the text token `value`. Made in `storage`; its text stays in the file's text where the
+    // tokens ended it there, so the file's text must live as long as `storage`. Null when
+    // memory runs out.
+    static KeyValues *NewKey(KeyStorage &storage, const Token &name, const Token *value);
 
     static void Append(KeyChain &chain, KeyValues *key);
     static void Append(KeyChain &chain, const KeyChain &more);

@@ -3,7 +3,6 @@
 #include "tier1/KeyValues.h"
 
 #include <limits.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include "engine/filesystem.h"
@@ -30,8 +29,6 @@ struct FileBytes
 {
     char *bytes = nullptr;
     int length = 0;
-
-    ~FileBytes() { free(bytes); }
 };
 
 enum ReadResult
@@ -41,13 +38,15 @@ enum ReadResult
     READ_CANNOT_READ
 };
 
-ReadResult ReadWholeFile(IBaseFileSystem &fileSystem, const char *path, const char *pathID, FileBytes &file)
+// The file's bytes go to `storage`: the keys read from them keep their text there.
+ReadResult ReadWholeFile(IBaseFileSystem &fileSystem, const char *path, const char *pathID, KeyStorage &storage,
+                         FileBytes &file)
 {
     FileHandle_t handle = fileSystem.Open(path, "rb", pathID);
     if (handle == FILESYSTEM_INVALID_HANDLE)
         return READ_CANNOT_OPEN;
     const unsigned int size = fileSystem.Size(handle);
-    file.bytes = size < INT_MAX - kTextPadding ? static_cast<char *>(malloc(size + kTextPadding)) : nullptr;
+    file.bytes = size < INT_MAX - kTextPadding ? storage.AllocateAlone(size + kTextPadding) : nullptr;
     if (file.bytes)
     {
         while (file.length < static_cast<int>(size))
@@ -119,14 +118,14 @@ bool Reader::IsOpen(const char *path) const
 ReadResult Reader::ReadFile(const char *path, KeyChain &blocks)
 {
     FileBytes file;
-    const ReadResult result = ReadWholeFile(fileSystem_, path, pathID_, file);
+    const ReadResult result = ReadWholeFile(fileSystem_, path, pathID_, storage_, file);
     if (result != READ_DONE)
         return result;
     open_[openCount_++] = path;
     ++filesRead_;
 
     // Editors on Windows start a UTF-8 file with a byte-order mark; it is not text.
-    const char *text = file.bytes;
+    char *text = file.bytes;
     int length = file.length;
     if (length >= 3 && memcmp(text, "\xEF\xBB\xBF", 3) == 0)
     {
@@ -160,7 +159,7 @@ ReadResult Reader::ReadFile(const char *path, KeyChain &blocks)
                 break;
             continue;
         }
-        KeyValues *block = KeyValuesBuilder::NewKey(storage_, name.text, name.length, nullptr, 0, name.line);
+        KeyValues *block = KeyValuesBuilder::NewKey(storage_, name, nullptr);
         if (block)
             KeyValuesBuilder::Append(own, block);
         if (!block || !ReadBlock(tokens, block))
@@ -290,8 +289,7 @@ bool Reader::ReadBlock(KeyValuesTokenizer &tokens, KeyValues *block)
         }
 
         const bool opensBlock = value.kind == TOKEN_OPEN;
-        KeyValues *entry = KeyValuesBuilder::NewKey(storage_, key.text, key.length, opensBlock ? nullptr : value.text,
-                                                    value.length, key.line);
+        KeyValues *entry = KeyValuesBuilder::NewKey(storage_, key, opensBlock ? nullptr : &value);
         if (!entry)
         {
             closeAll();

@@ -1,17 +1,22 @@
 #include "keyvalues_storage.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 
 namespace
 {
 const size_t kChunkSize = 64 * 1024;
 const size_t kAlignment = alignof(KeyValues);
+// Copies into a file's text, and its scans, run faster from an aligned start.
+const uintptr_t kTextAlignment = 64;
 
-size_t Aligned(size_t size)
+constexpr size_t Aligned(size_t size)
 {
     return (size + kAlignment - 1) & ~(kAlignment - 1);
 }
 } // namespace
+
+const size_t KeyStorage::kHeader = Aligned(sizeof(KeyValues::StorageChunk));
 
 KeyStorage::~KeyStorage()
 {
@@ -21,22 +26,46 @@ KeyStorage::~KeyStorage()
 void *KeyStorage::Allocate(size_t size)
 {
     size = Aligned(size);
-    const size_t header = Aligned(sizeof(KeyValues::StorageChunk));
     KeyValues::StorageChunk *chunk = chunks_;
     if (!chunk || chunk->size - chunk->used < size)
     {
-        const size_t chunkSize = header + size > kChunkSize ? header + size : kChunkSize;
-        chunk = static_cast<KeyValues::StorageChunk *>(malloc(chunkSize));
+        chunk = NewChunk(kHeader + size > kChunkSize ? kHeader + size : kChunkSize);
         if (!chunk)
             return nullptr;
         chunk->next = chunks_;
-        chunk->used = header;
-        chunk->size = chunkSize;
         chunks_ = chunk;
     }
     void *block = reinterpret_cast<char *>(chunk) + chunk->used;
     chunk->used += size;
     return block;
+}
+
+char *KeyStorage::AllocateAlone(size_t size)
+{
+    if (size > SIZE_MAX - kHeader - kTextAlignment)
+        return nullptr;
+    KeyValues::StorageChunk *chunk = NewChunk(kHeader + kTextAlignment + size);
+    if (!chunk)
+        return nullptr;
+    chunk->used = chunk->size;
+    // Behind the chunk keys are carved from, which stays first.
+    KeyValues::StorageChunk *&link = chunks_ ? chunks_->next : chunks_;
+    chunk->next = link;
+    link = chunk;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(chunk) + kHeader;
+    return reinterpret_cast<char *>((start + kTextAlignment - 1) & ~(kTextAlignment - 1));
+}
+
+KeyValues::StorageChunk *KeyStorage::NewChunk(size_t size)
+{
+    KeyValues::StorageChunk *chunk = static_cast<KeyValues::StorageChunk *>(malloc(size));
+    if (chunk)
+    {
+        chunk->next = nullptr;
+        chunk->used = kHeader;
+        chunk->size = size;
+    }
+    return chunk;
 }
 
 void KeyStorage::HandTo(KeyValues &root)

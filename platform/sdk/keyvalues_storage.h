@@ -1,5 +1,5 @@
-// Where one load puts its keys and their text: carved from large chunks and released all at
-// once with the tree's root. Private to the SDK's key-value code.
+// Where one load puts its keys and their text (the files' text, and what cannot stay in it):
+// carved from large chunks and released all at once with the tree's root. Private to the SDK's key-value code.
 #pragma once
 
 #include <stddef.h>
@@ -23,11 +23,17 @@ public:
 
     // `size` bytes, aligned for a key; null when memory runs out.
     void *Allocate(size_t size);
+    // `size` bytes in a chunk of their own, for a file's text that its keys keep pointing
+    // into; null when memory runs out.
+    char *AllocateAlone(size_t size);
     // `root` takes every chunk; its release frees them.
     void HandTo(KeyValues &root);
 
     static void Release(KeyValues::StorageChunk *chunks);
 
 private:
+    static const size_t kHeader; // a chunk's header, aligned for the keys after it
+    static KeyValues::StorageChunk *NewChunk(size_t size);
+
     KeyValues::StorageChunk *chunks_ = nullptr; // the newest first
 };

@@ -28,6 +28,11 @@ Bytes Equal(Bytes bytes, char c)
     return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c));
 }
 
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 unsigned Mask(Bytes set)
 {
     return static_cast<unsigned>(_mm_movemask_epi8(set));
@@ -59,7 +64,7 @@ unsigned StopsQuoted(const char *at)
 }
 
 // The first byte from `at` on that `stops` marks.
-const char *FirstStop(const char *at, unsigned (*stops)(const char *))
+char *FirstStop(char *at, unsigned (*stops)(const char *))
 {
     for (;; at += 16)
         if (const unsigned mask = stops(at))
@@ -86,7 +91,7 @@ void KeyValuesFault(const char *fileName, int line, const char *format, ...)
     Warning("KeyValues: %s, line %d: %s\n", fileName, line, message);
 }
 
-KeyValuesTokenizer::KeyValuesTokenizer(const char *text, int length, const char *fileName)
+KeyValuesTokenizer::KeyValuesTokenizer(char *text, int length, const char *fileName)
     : at_(text), end_(text + (length > 0 ? length : 0)), fileName_(fileName)
 {
 }
@@ -111,7 +116,7 @@ Token KeyValuesTokenizer::Peek()
 
 void KeyValuesTokenizer::SkipSpaceAndComments()
 {
-    const char *at = at_;
+    char *at = at_;
     int line = line_;
     for (;;)
     {
@@ -127,7 +132,7 @@ void KeyValuesTokenizer::SkipSpaceAndComments()
         } while (run == 16);
         if (at[0] != '/' || at[1] != '/' || at == end_)
             break;
-        const char *lineEnd = static_cast<const char *>(memchr(at, '\n', static_cast<size_t>(end_ - at)));
+        char *lineEnd = static_cast<char *>(memchr(at, '\n', static_cast<size_t>(end_ - at)));
         at = lineEnd ? lineEnd : end_;
     }
     at_ = at;
@@ -138,13 +143,13 @@ Token KeyValuesTokenizer::Scan()
 {
     SkipSpaceAndComments();
     if (at_ == end_)
-        return Token{TOKEN_END, at_, 0, line_};
+        return Token{TOKEN_END, at_, 0, line_, false};
     switch (*at_)
     {
     case '{':
-        return Token{TOKEN_OPEN, at_++, 1, line_};
+        return Token{TOKEN_OPEN, at_++, 1, line_, false};
     case '}':
-        return Token{TOKEN_CLOSE, at_++, 1, line_};
+        return Token{TOKEN_CLOSE, at_++, 1, line_, false};
     case '"':
         return ScanQuoted();
     default:
@@ -155,8 +160,8 @@ Token KeyValuesTokenizer::Scan()
 Token KeyValuesTokenizer::ScanQuoted()
 {
     const int startLine = line_;
-    const char *text = at_ + 1;
-    const char *at = text;
+    char *text = at_ + 1;
+    char *at = text;
     const char *terminator = nullptr;
     for (;;)
     {
@@ -172,13 +177,17 @@ Token KeyValuesTokenizer::ScanQuoted()
     at_ = at == end_ ? at : at + 1;
     if (at == end_)
         KeyValuesFault(fileName_, startLine, "quoted text has no closing quote; the rest of the file is its text");
-    return Token{TOKEN_TEXT, text, StoredLength(text, at, terminator), startLine};
+    // The zero goes inside the text or over its closing quote, both read already.
+    const int length = StoredLength(text, at, terminator);
+    text[length] = '\0';
+    return Token{TOKEN_TEXT, text, length, startLine, true};
 }
 
 Token KeyValuesTokenizer::ScanBare()
 {
-    const char *text = at_;
-    const char *at = text;
+    const int startLine = line_;
+    char *text = at_;
+    char *at = text;
     const char *terminator = nullptr;
     for (;;)
     {
@@ -190,8 +199,20 @@ Token KeyValuesTokenizer::ScanBare()
         ++at;
     }
     at_ = at;
-    const int length = static_cast<int>(at - text);
-    if (length > kMaxText)
-        KeyValuesFault(fileName_, line_, "bare text of %d characters cut to its first %d", length, kMaxText);
-    return Token{TOKEN_TEXT, text, StoredLength(text, at, terminator), line_};
+    if (at - text > kMaxText)
+        KeyValuesFault(fileName_, line_, "bare text of %d characters cut to its first %d", static_cast<int>(at - text),
+                       kMaxText);
+    const int length = StoredLength(text, at, terminator);
+    bool terminated = true;
+    if (text + length < at || *at == '\0')
+        text[length] = '\0';
+    else if (IsSpace(*at))
+    {
+        // The white space after the text is taken with it, and gives way to the zero.
+        line_ += *at == '\n';
+        *at_++ = '\0';
+    }
+    else
+        terminated = false; // a quote or a brace, the next token
+    return Token{TOKEN_TEXT, text, length, startLine, terminated};
 }

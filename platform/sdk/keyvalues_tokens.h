@@ -20,11 +20,15 @@ enum TokenKind
 struct Token
 {
     TokenKind kind;
-    // The text as it is stored (points into the buffer, not terminated): at most 1023
-    // characters, ending before a zero character (or, quoted, a character 127).
-    const char *text;
+    // The text as it is stored (points into the buffer): at most 1023 characters, ending
+    // before a zero character (or, quoted, a character 127).
+    char *text;
     int length;
     int line; // where the token starts, from 1
+    // text[length] is a zero, written over the byte after the text where that byte is no
+    // longer needed: so the text can stay where it is. False for braces, and for bare text
+    // followed directly by a quote or a brace.
+    bool terminated;
 };
 
 // The zeros the tokenizer's text must be followed by: its scans read 16 bytes at a time and
@@ -35,8 +39,8 @@ class KeyValuesTokenizer
 {
 public:
     // Over `length` bytes at `text`, read as the file `fileName` (named in reports), followed
-    // by kTextPadding zeros.
-    KeyValuesTokenizer(const char *text, int length, const char *fileName);
+    // by kTextPadding zeros. The tokens' text ends in place (Token::terminated).
+    KeyValuesTokenizer(char *text, int length, const char *fileName);
 
     Token Next();
     // The token Next will return, without taking it.
@@ -50,8 +54,8 @@ private:
     Token ScanQuoted();
     Token ScanBare();
 
-    const char *at_;
-    const char *end_;
+    char *at_;
+    char *end_;
     const char *fileName_;
     int line_ = 1;
     bool peeked_ = false;

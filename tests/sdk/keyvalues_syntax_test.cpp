@@ -64,6 +64,21 @@ TEST(KeyValuesSyntaxTest, TokensWhiteSpaceAndComments)
         ExpectReads(c);
 }
 
+// The text of a token ends where the next one begins, with nothing between them: the next
+// token stays whole, and the text still reads back by its type.
+TEST(KeyValuesSyntaxTest, TextAgainstTheNextToken)
+{
+    const SyntaxCase cases[] = {
+        {"numbers against braces", "B{k 007}C{j 1.5}D{i -0}", "B{k=7} C{j=1.500000} D{i=0}", {}},
+        {"numbers against quotes", "B { k 007\"j\"1e3\"i\" 12abc\"h\" 5 }", "B{k=7 j=1000.000000 i=12abc h=5}", {}},
+        {"quoted numbers against the next token", "B{\"k\"\"007\"\"j\"\"1.5\"}", "B{k=7 j=1.500000}", {}},
+        {"a bare name against its block", "B{k{j 1}}", "B{k{j=1}}", {}},
+        {"lines after text at a line end", "B {\n k v\n j \"w\"\n i\n 1 \"\"\n}", "B{k=v j=w i=1}", {5, 6}},
+    };
+    for (const SyntaxCase &c : cases)
+        ExpectReads(c);
+}
+
 TEST(KeyValuesSyntaxTest, LongTextKeepsItsFirst1023Characters)
 {
     const std::string longText(1500, 'x');
@@ -73,6 +88,8 @@ TEST(KeyValuesSyntaxTest, LongTextKeepsItsFirst1023Characters)
         {"quoted key", "B { \"" + longText + "\" v }", "B{" + kept + "=v}", {}},
         {"bare value, cut reported once", "B {\n k " + longText + " }", "B{k=" + kept + "}", {2}},
         {"bare key", "B {\n\n " + longText + " v }", "B{" + kept + "=v}", {3}},
+        {"bare value cut against a brace", "B {\n k " + longText + "}C{j w}", "B{k=" + kept + "} C{j=w}", {2}},
+        {"bare key cut against a quote", "B {\n " + longText + "\"v\" }", "B{" + kept + "=v}", {2}},
         {"exactly 1023 is not cut", "B { k " + kept + " }", "B{k=" + kept + "}", {}},
     };
     for (const SyntaxCase &c : cases)

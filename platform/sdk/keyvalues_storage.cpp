@@ -3,12 +3,16 @@
 #include <stdint.h>
 #include <stdlib.h>
 
+#include <atomic>
+
 namespace
 {
 const size_t kChunkSize = 64 * 1024;
 const size_t kAlignment = alignof(KeyValues);
 // Copies into a file's text, and its scans, run faster from an aligned start.
 const uintptr_t kTextAlignment = 64;
+// A tree larger than this gives its memory back to the system.
+const size_t kMaxKeptBytes = 16 << 20;
 
 constexpr size_t Aligned(size_t size)
 {
@@ -16,11 +20,25 @@ constexpr size_t Aligned(size_t size)
 }
 } // namespace
 
+// The chunks of the tree released last: a configuration is read again at every map start,
+// and memory fresh from the system costs a fault per page. Loads on several threads take
+// and give back the whole list at once.
+struct KeyStorage::Kept
+{
+    std::atomic<KeyValues::StorageChunk *> chunks{nullptr};
+
+    ~Kept() { Free(chunks.exchange(nullptr)); }
+};
+
+KeyStorage::Kept KeyStorage::kept_;
 const size_t KeyStorage::kHeader = Aligned(sizeof(KeyValues::StorageChunk));
+
+KeyStorage::KeyStorage() : spare_(kept_.chunks.exchange(nullptr)) {}
 
 KeyStorage::~KeyStorage()
 {
     Release(chunks_);
+    Free(spare_);
 }
 
 void *KeyStorage::Allocate(size_t size)
@@ -56,15 +74,28 @@ char *KeyStorage::AllocateAlone(size_t size)
     return reinterpret_cast<char *>((start + kTextAlignment - 1) & ~(kTextAlignment - 1));
 }
 
+// The smallest spare chunk that holds `size` bytes, else a new one.
 KeyValues::StorageChunk *KeyStorage::NewChunk(size_t size)
 {
-    KeyValues::StorageChunk *chunk = static_cast<KeyValues::StorageChunk *>(malloc(size));
-    if (chunk)
+    KeyValues::StorageChunk **best = nullptr;
+    for (KeyValues::StorageChunk **link = &spare_; *link && !(best && (*best)->size == size); link = &(*link)->next)
+        if ((*link)->size >= size && (!best || (*link)->size < (*best)->size))
+            best = link;
+    KeyValues::StorageChunk *chunk;
+    if (best)
     {
-        chunk->next = nullptr;
-        chunk->used = kHeader;
+        chunk = *best;
+        *best = chunk->next;
+    }
+    else
+    {
+        chunk = static_cast<KeyValues::StorageChunk *>(malloc(size));
+        if (!chunk)
+            return nullptr;
         chunk->size = size;
     }
+    chunk->next = nullptr;
+    chunk->used = kHeader;
     return chunk;
 }
 
@@ -76,6 +107,19 @@ void KeyStorage::HandTo(KeyValues &root)
 }
 
 void KeyStorage::Release(KeyValues::StorageChunk *chunks)
+{
+    if (!chunks)
+        return;
+    size_t bytes = 0;
+    for (const KeyValues::StorageChunk *chunk = chunks; chunk; chunk = chunk->next)
+        bytes += chunk->size;
+    if (bytes > kMaxKeptBytes)
+        Free(chunks);
+    else
+        Free(kept_.chunks.exchange(chunks));
+}
+
+void KeyStorage::Free(KeyValues::StorageChunk *chunks)
 {
     while (chunks)
     {

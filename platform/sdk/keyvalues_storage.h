@@ -1,5 +1,6 @@
 // Where one load puts its keys and their text (the files' text, and what cannot stay in it):
-// carved from large chunks and released all at once with the tree's root. Private to the SDK's key-value code.
+// carved from large chunks and released all at once with the tree's root. The chunks of the
+// tree released last are kept for the next load. Private to the SDK's key-value code.
 #pragma once
 
 #include <stddef.h>
@@ -16,7 +17,7 @@ struct KeyValues::StorageChunk
 class KeyStorage
 {
 public:
-    KeyStorage() = default;
+    KeyStorage(); // takes the chunks kept from the tree released last
     ~KeyStorage(); // releases what no tree took
     KeyStorage(const KeyStorage &) = delete;
     KeyStorage &operator=(const KeyStorage &) = delete;
@@ -29,11 +30,18 @@ public:
     // `root` takes every chunk; its release frees them.
     void HandTo(KeyValues &root);
 
+    // Keeps the chunks for the next load, in place of those kept before (which are freed);
+    // frees them instead when there are too many to keep.
     static void Release(KeyValues::StorageChunk *chunks);
 
 private:
+    struct Kept;
+    static Kept kept_;
     static const size_t kHeader; // a chunk's header, aligned for the keys after it
-    static KeyValues::StorageChunk *NewChunk(size_t size);
+
+    KeyValues::StorageChunk *NewChunk(size_t size);
+    static void Free(KeyValues::StorageChunk *chunks);
 
     KeyValues::StorageChunk *chunks_ = nullptr; // the newest first
+    KeyValues::StorageChunk *spare_;            // kept ones not used yet
 };

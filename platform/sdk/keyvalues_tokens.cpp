@@ -28,17 +28,17 @@ Bytes Equal(Bytes bytes, char c)
     return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c));
 }
 
-bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 unsigned Mask(Bytes set)
 {
     return static_cast<unsigned>(_mm_movemask_epi8(set));
 }
 
 // White space: tab, line feed, vertical tab, form feed and carriage return (9 to 13), space.
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 Bytes Spaces(Bytes bytes)
 {
     const Bytes offset = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));

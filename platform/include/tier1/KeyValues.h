@@ -59,8 +59,9 @@ private:
     void ReleaseContents();
 
     // A key made by the constructor owns its name (`text_`). The keys a load makes, and their
-    // text, live in storage that the root holds and releases at once: a tree of many keys
-    // costs a few allocations, not two per key.
+    // text (mostly the file's own bytes), live in storage that the root holds and releases at
+    // once: a tree of many keys costs a few allocations, not two per key. The next load takes
+    // that storage up again rather than memory fresh from the system.
     char *text_ = nullptr;
     StorageChunk *storage_ = nullptr;
     const char *name_ = "";

@@ -172,6 +172,28 @@ TEST(KeyValuesTreeTest, DeepAndWideTreesAreReleased)
     // The sanitizer build's leak check sees anything left behind.
     Read(text)->deleteThis();
 }
+
+// A load takes up the memory of the tree released last: trees alive side by side, released
+// in any order, each keep their own text.
+TEST(KeyValuesTreeTest, TreesReleasedInAnyOrderKeepTheirText)
+{
+    std::string wide = "W {";
+    for (int i = 0; i < 5000; ++i)
+        wide += " k" + std::to_string(i) + " \"v" + std::to_string(i) + "\"";
+    wide += " }";
+    KeyValues *small = Read("S { a 1 }");
+    KeyValues *large = Read(wide);
+    small->deleteThis();
+    KeyValues *next = Read("N { b \"two\" c 3.5 }");
+    EXPECT_EQ("N{b=two c=3.500000}", Dump(next));
+    large->deleteThis();
+    KeyValues *last = Read(wide);
+    EXPECT_EQ("N{b=two c=3.500000}", Dump(next));
+    EXPECT_STREQ("v4999", last->GetString("k4999"));
+    next->deleteThis();
+    EXPECT_STREQ("v0", last->GetString("k0"));
+    last->deleteThis();
+}
 } // namespace
 
 namespace

@@ -22,66 +22,66 @@ struct Substitution
 {
     const char *text;
     const char *replacement;
-    // Where in `text` the one-pass scan looks first: two letters that few other places of an
-    // entity string hold.
+    // Where in `text` the one-pass scan looks first: two characters that few other places of
+    // an entity string hold.
     size_t anchor;
 };
 
 // Applied in this order. Multiplayer props become plain ones that a player can carry; the
 // drum and the cinder block become explosive drums.
 constexpr Substitution kRewrite[] = {
-    {"prop_physics_multiplayer", "prop_physics", 13},                                  // "mu"
-    {"models/props_c17/oildrum001.mdl", "models/props_c17/oildrum001_explosive.mdl", 17}, // "oi"
+    {"prop_physics_multiplayer", "prop_physics", 13}, // "mu"
+    // "1.": the explosive drum's name shares everything before it.
+    {"models/props_c17/oildrum001.mdl", "models/props_c17/oildrum001_explosive.mdl", 26},
     {"models/props_junk/CinderBlock01a.mdl", "models/props_c17/oildrum001_explosive.mdl", 18}, // "Ci"
 };
 const int kRewriteRows = sizeof(kRewrite) / sizeof(kRewrite[0]);
 
-// A row as the one-pass rewrite uses it, worked out when the plug-in is built: the text with
-// its letters in lower case and bit 5 where it holds a letter, for comparing sixteen
-// characters at a time (the last sixteen ending where the text ends), and the replacement
-// with room for storing it sixteen characters at a time.
-const size_t kLongestText = 64;
-const size_t kPaddedReplacement = 48;
+// A row as the one-pass rewrite uses it, worked out when the plug-in is built. The scan
+// compares and stores 48 characters whatever the row: the text's letters in lower case, with
+// bit 5 where it holds a letter, then all bits set (which anything ORed with all bits set
+// equals); the replacement followed by whatever the stores carry past it.
+const size_t kPadded = 48;
 struct ScanRow
 {
     size_t length;
     size_t anchor;
     size_t replacementLength;
-    char folded[kLongestText];
-    char foldBits[kLongestText];
-    char replacement[kPaddedReplacement];
+    char folded[kPadded];
+    char foldBits[kPadded];
+    char replacement[kPadded];
 };
-
-constexpr ScanRow MakeScanRow(const Substitution &substitution)
-{
-    ScanRow row{};
-    row.length = std::char_traits<char>::length(substitution.text);
-    row.anchor = substitution.anchor;
-    for (size_t i = 0; i < row.length; ++i)
-    {
-        const char c = substitution.text[i];
-        const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-        row.folded[i] = letter ? static_cast<char>(c | 0x20) : c;
-        row.foldBits[i] = letter ? 0x20 : 0;
-    }
-    row.replacementLength = std::char_traits<char>::length(substitution.replacement);
-    for (size_t i = 0; i < row.replacementLength; ++i)
-        row.replacement[i] = substitution.replacement[i];
-    return row;
-}
 
 constexpr bool Scannable()
 {
     for (const Substitution &substitution : kRewrite)
     {
         const size_t length = std::char_traits<char>::length(substitution.text);
-        if (length < 16 || length > kLongestText || substitution.anchor + 2 > length ||
-            std::char_traits<char>::length(substitution.replacement) > kPaddedReplacement)
+        if (length > kPadded || substitution.anchor + 2 > length ||
+            std::char_traits<char>::length(substitution.replacement) > kPadded)
             return false;
     }
     return true;
 }
 static_assert(Scannable(), "a row that the one-pass rewrite cannot take");
+
+constexpr ScanRow MakeScanRow(const Substitution &substitution)
+{
+    ScanRow row{};
+    row.length = std::char_traits<char>::length(substitution.text);
+    row.anchor = substitution.anchor;
+    for (size_t i = 0; i < kPadded; ++i)
+    {
+        const char c = i < row.length ? substitution.text[i] : '\xff';
+        const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+        row.folded[i] = letter ? static_cast<char>(c | 0x20) : c;
+        row.foldBits[i] = letter ? 0x20 : i < row.length ? 0 : '\xff';
+    }
+    row.replacementLength = std::char_traits<char>::length(substitution.replacement);
+    for (size_t i = 0; i < row.replacementLength; ++i)
+        row.replacement[i] = substitution.replacement[i];
+    return row;
+}
 
 struct ScanRows
 {
@@ -107,6 +107,26 @@ void Store(char *at, __m128i value)
     _mm_storeu_si128(reinterpret_cast<__m128i *>(at), value);
 }
 
+// The places among sixteen characters (`here`, and `next` from one place on) where the row's
+// anchor letters stand, in either case: bit 5 set on both sides.
+__m128i AnchorHits(const ScanRow &row, __m128i here, __m128i next)
+{
+    const __m128i fold = _mm_set1_epi8(0x20);
+    return _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(here, fold), _mm_set1_epi8(row.folded[row.anchor])),
+                         _mm_cmpeq_epi8(_mm_or_si128(next, fold), _mm_set1_epi8(row.folded[row.anchor + 1])));
+}
+
+// Whether the row's text stands in the 48 characters from `at`, whatever their letter case.
+bool TextAt(const ScanRow &row, const char *at)
+{
+    __m128i same = _mm_set1_epi8(-1);
+#pragma GCC unroll 3
+    for (size_t offset = 0; offset < kPadded; offset += 16)
+        same = _mm_and_si128(same, _mm_cmpeq_epi8(_mm_or_si128(Load(at + offset), Load(row.foldBits + offset)),
+                                                  Load(row.folded + offset)));
+    return _mm_movemask_epi8(same) == 0xFFFF;
+}
+
 // The rewrite in one pass, writing ents from the map's first `length` characters and zeros
 // behind its result; false when the result does not fit. No row's text overlaps another
 // row's text or replacement, in either letter case, so each row finds in the output of the
@@ -114,12 +134,13 @@ void Store(char *at, __m128i value)
 // one pass gives what the rows give one after another (the rewrite test and the benchmark
 // compare the two).
 //
-// The scan tests sixteen places at a time for each row's two anchor letters, in either case
-// (bit 5 set on both sides), and stores the same sixteen characters where they go in ents
-// before it knows whether a match takes them back: the text between matches costs no copy
-// of its own. Only where anchor letters stand is the whole text compared. While there is
-// room in ents, stores run past what they mean to write; what lies beyond the result so far
-// is written again or zeroed at the end.
+// The scan tests sixteen places at a time for each row's two anchor letters and stores the
+// same sixteen characters where they go in ents before it knows whether a match takes them
+// back: the text between matches costs no copy of its own. Only where anchor letters stand
+// is the whole text compared. While there is room, stores run past what they mean to write;
+// what lies beyond the result so far is written again or zeroed at the end. The last
+// characters, and the rest once ents has no room for such stores, go place by place with
+// copies that check the room left.
 class OnePassRewrite
 {
 public:
@@ -127,138 +148,135 @@ public:
 
     bool Run()
     {
-        // The scan's state in locals, held in registers.
+        // The scan's state in locals, held in registers; a match's work is out of line.
         const char *from = in_;
         char *to = ents;
-        for (const char *stop = from + 16 * Steps(0, 0); from != stop;)
+        for (const char *stop = in_ + StepsEnd(0, 0); from != stop;)
         {
-            const __m128i sixteen = Load(from);
-            const int anchors = _mm_movemask_epi8(AnchorPlaces(sixteen, Load(from + 1)));
-            Store(to, sixteen);
-            from += 16;
-            to += 16;
-            if (anchors)
+            const __m128i first = Load(from);
+            const __m128i second = Load(from + 16);
+            const __m128i anchors = _mm_or_si128(AnchorPlaces(first, Load(from + 1)), AnchorPlaces(second, Load(from + 17)));
+            Store(to, first);
+            Store(to + 16, second);
+            if (_mm_movemask_epi8(anchors) && ReplaceFirstMatch(static_cast<size_t>(from - in_), static_cast<size_t>(to - ents)))
             {
-                copied_ = static_cast<size_t>(from - in_);
-                written_ = static_cast<size_t>(to - ents);
-                ReplaceFirstMatch(copied_ - 16);
                 from = in_ + copied_;
                 to = ents + written_;
-                stop = from + 16 * Steps(copied_, written_);
+                stop = in_ + StepsEnd(copied_, written_);
+                continue;
             }
+            from += kStep;
+            to += kStep;
         }
-        size_t at = static_cast<size_t>(from - in_);
-        const char *const in = in_;
-        const size_t length = length_;
-        copied_ = at;
+        copied_ = static_cast<size_t>(from - in_);
         written_ = static_cast<size_t>(to - ents);
-        // The rest place by place, with copies that check the room left.
-        for (; at + 1 < length; ++at)
-            for (const ScanRow &row : kScan.row)
-                if ((in[at] | 0x20) == row.folded[row.anchor] && (in[at + 1] | 0x20) == row.folded[row.anchor + 1])
-                    Replace(row, at);
-        if (Append(in + copied_, length - copied_))
-            memset(ents + written_, 0, sizeof(ents) - written_);
-        return fits_;
+        return RunTheRest();
     }
 
 private:
-    // How many steps of sixteen characters may follow from `at`: each reads 17 characters
-    // inside the text and leaves room in ents for its sixteen and a replacement's stores.
-    size_t Steps(size_t at, size_t written) const
+    static const size_t kStep = 32;
+
+    // Where the steps of 32 places from `at` end: each reads the 48 characters from its last
+    // place's text on, all inside the text, and leaves room in ents for its 32 and a
+    // replacement's stores.
+    size_t StepsEnd(size_t at, size_t written) const
     {
         const size_t text = length_ - at;
         const size_t room = MAX_MAP_ENTITIES - 1 - written;
-        if (text < 17 || room < 16 + kPaddedReplacement)
-            return 0;
-        return 1 + std::min((text - 17) / 16, (room - 16 - kPaddedReplacement) / 16);
+        if (text < kStep + kPadded || room < kStep + kPadded)
+            return at;
+        return at + kStep * (1 + std::min(text - kStep - kPadded, room - kStep - kPadded) / kStep);
     }
 
-    // The places among sixteen characters (`here`, and `next` from one place on) where the
-    // row's anchor letters stand.
-    static __m128i Hits(const ScanRow &row, __m128i here, __m128i next)
-    {
-        const __m128i fold = _mm_set1_epi8(0x20);
-        return _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(here, fold), _mm_set1_epi8(row.folded[row.anchor])),
-                             _mm_cmpeq_epi8(_mm_or_si128(next, fold), _mm_set1_epi8(row.folded[row.anchor + 1])));
-    }
-
-    // The places where any row's anchor letters stand.
+    // The places among sixteen characters (`here`, and `next` from one place on) where any
+    // row's anchor characters stand.
     static __m128i AnchorPlaces(__m128i here, __m128i next)
     {
         __m128i places = _mm_setzero_si128();
 #pragma GCC unroll 4
         for (const ScanRow &row : kScan.row)
-            places = _mm_or_si128(places, Hits(row, here, next));
+            places = _mm_or_si128(places, AnchorHits(row, here, next));
         return places;
     }
 
-    // The first match among the anchor places of the sixteen from `at`, in the order of the
-    // places so that matches come in the order they stand. Out of line: inlined, its constants
-    // take the registers that the scan's loop needs.
-    __attribute__((noinline)) void ReplaceFirstMatch(size_t at)
+    // The places among the 32 from `at` where the row's anchor characters stand, one bit each.
+    unsigned int RowPlaces(const ScanRow &row, size_t at) const
+    {
+        const char *const from = in_ + at;
+        const unsigned int low = static_cast<unsigned int>(_mm_movemask_epi8(AnchorHits(row, Load(from), Load(from + 1))));
+        const unsigned int high = static_cast<unsigned int>(_mm_movemask_epi8(AnchorHits(row, Load(from + 16), Load(from + 17))));
+        return low | high << 16;
+    }
+
+    // The first of the rows' texts whose anchor characters stand among the 32 places from `at`
+    // (stored in ents from `written`), whole and after the text replaced last, replaced;
+    // false when there is none. In the order of the places, so that matches come in the order
+    // they stand; no two rows' anchors are alike, so at most one row's stand at a place. Out
+    // of line: inlined, its constants would take the registers that the scan's loop needs.
+    __attribute__((noinline)) bool ReplaceFirstMatch(size_t at, size_t written)
     {
         unsigned int rowPlaces[kRewriteRows];
         unsigned int places = 0;
 #pragma GCC unroll 4
         for (int r = 0; r < kRewriteRows; ++r)
-            places |= rowPlaces[r] = static_cast<unsigned int>(_mm_movemask_epi8(Hits(kScan.row[r], Load(in_ + at), Load(in_ + at + 1))));
+            places |= rowPlaces[r] = RowPlaces(kScan.row[r], at);
         for (; places; places &= places - 1)
         {
             const unsigned int place = static_cast<unsigned int>(__builtin_ctz(places));
-#pragma GCC unroll 4
-            for (int r = 0; r < kRewriteRows; ++r)
-                if (rowPlaces[r] >> place & 1 && Replace(kScan.row[r], at + place))
-                    return;
+            int r = 0;
+            while (!(rowPlaces[r] >> place & 1))
+                ++r;
+            const ScanRow &row = kScan.row[r];
+            const size_t start = at + place - row.anchor;
+            if (at + place < row.anchor || start < replaced_ || !TextAt(row, in_ + start))
+                continue;
+            // Where the text begins in ents, before or after `written`, the replacement goes.
+            written += start - at;
+#pragma GCC unroll 3
+            for (size_t offset = 0; offset < kPadded; offset += 16)
+                Store(ents + written + offset, Load(row.replacement + offset));
+            written_ = written + row.replacementLength;
+            copied_ = replaced_ = start + row.length;
+            return true;
         }
+        return false;
     }
 
-    // Whether the row's text stands at `start`, whole inside the text: sixteen characters at a
-    // time, letters with bit 5 set and other characters as they are.
-    bool Matches(const ScanRow &row, size_t start) const
+    // From `at` on place by place, each text compared character by character and each copy
+    // checked against the room left; then the text's end and the zeros.
+    bool RunTheRest()
+    {
+        for (size_t at = copied_; at + 1 < length_; ++at)
+            for (const ScanRow &row : kScan.row)
+                if ((in_[at] | 0x20) == row.folded[row.anchor] && (in_[at + 1] | 0x20) == row.folded[row.anchor + 1] &&
+                    at >= row.anchor && at - row.anchor >= replaced_ && WholeTextAt(row, at - row.anchor))
+                {
+                    const size_t start = at - row.anchor;
+                    if (start < copied_)
+                        written_ -= copied_ - start;
+                    else
+                        Append(in_ + copied_, start - copied_);
+                    Append(row.replacement, row.replacementLength);
+                    copied_ = replaced_ = start + row.length;
+                }
+        if (!Append(in_ + copied_, length_ - copied_))
+            return false;
+        memset(ents + written_, 0, sizeof(ents) - written_);
+        return true;
+    }
+
+    bool WholeTextAt(const ScanRow &row, size_t start) const
     {
         if (row.length > length_ - start)
             return false;
-#pragma GCC unroll 4
-        for (size_t offset = 0; offset < row.length; offset += 16)
-        {
-            const size_t from = offset + 16 <= row.length ? offset : row.length - 16;
-            const __m128i text = _mm_or_si128(Load(in_ + start + from), Load(row.foldBits + from));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(text, Load(row.folded + from))) != 0xFFFF)
+        for (size_t i = 0; i < row.length; ++i)
+            if ((in_[start + i] | row.foldBits[i]) != row.folded[i])
                 return false;
-        }
         return true;
     }
 
-    // The row's anchor letters at `place`: when the whole text is there and begins after the
-    // text replaced last, its replacement goes where the text would have gone, over whatever
-    // of the text was stored already, and the map's text is taken up again after it.
-    bool Replace(const ScanRow &row, size_t place)
-    {
-        if (place < row.anchor)
-            return false;
-        const size_t start = place - row.anchor;
-        if (start < replaced_ || !Matches(row, start))
-            return false;
-        if (start < copied_)
-            written_ -= copied_ - start;
-        else
-            Append(in_ + copied_, start - copied_);
-        if (written_ + kPaddedReplacement <= MAX_MAP_ENTITIES - 1)
-        {
-#pragma GCC unroll 4
-            for (size_t i = 0; i < row.replacementLength; i += 16)
-                Store(ents + written_ + i, Load(row.replacement + i));
-            written_ += row.replacementLength;
-        }
-        else
-        {
-            Append(row.replacement, row.replacementLength);
-        }
-        copied_ = replaced_ = start + row.length;
-        return true;
-    }
-
+    // Copies `count` characters to the end of what ents holds; false, now and from then on,
+    // when they do not fit.
     bool Append(const char *text, size_t count)
     {
         if (!fits_ || count > MAX_MAP_ENTITIES - 1 - written_)
@@ -270,9 +288,9 @@ private:
 
     const char *in_;
     size_t length_;
-    size_t copied_ = 0;   // the map's text is in ents up to here
-    size_t replaced_ = 0; // where the text replaced last ends
+    size_t copied_ = 0; // the map's text is in ents up to here
     size_t written_ = 0;
+    size_t replaced_ = 0; // where the text replaced last ends
     bool fits_ = true;
 };
 

@@ -46,12 +46,22 @@ struct ScanRow
 {
     size_t length;
     size_t anchor;
+    unsigned int anchorCharacters; // the two with bit 5 set, the first in the low byte
     size_t replacementLength;
     char folded[kPadded];
     char foldBits[kPadded];
     char replacement[kPadded];
 };
 
+constexpr unsigned int AnchorCharacters(const Substitution &substitution)
+{
+    return (static_cast<unsigned char>(substitution.text[substitution.anchor]) |
+            static_cast<unsigned char>(substitution.text[substitution.anchor + 1]) << 8) |
+           0x2020;
+}
+
+// Texts and replacements that fit the padded tables, and no two rows with the same anchor
+// characters, so that one row's stand at each place the scan finds.
 constexpr bool Scannable()
 {
     for (const Substitution &substitution : kRewrite)
@@ -60,6 +70,9 @@ constexpr bool Scannable()
         if (length > kPadded || substitution.anchor + 2 > length ||
             std::char_traits<char>::length(substitution.replacement) > kPadded)
             return false;
+        for (const Substitution &other : kRewrite)
+            if (&other != &substitution && AnchorCharacters(other) == AnchorCharacters(substitution))
+                return false;
     }
     return true;
 }
@@ -70,6 +83,7 @@ constexpr ScanRow MakeScanRow(const Substitution &substitution)
     ScanRow row{};
     row.length = std::char_traits<char>::length(substitution.text);
     row.anchor = substitution.anchor;
+    row.anchorCharacters = AnchorCharacters(substitution);
     for (size_t i = 0; i < kPadded; ++i)
     {
         const char c = i < row.length ? substitution.text[i] : '\xff';
@@ -108,7 +122,7 @@ void Store(char *at, __m128i value)
 }
 
 // The places among sixteen characters (`here`, and `next` from one place on) where the row's
-// anchor letters stand, in either case: bit 5 set on both sides.
+// anchor characters stand, letters in either case: bit 5 set on both sides.
 __m128i AnchorHits(const ScanRow &row, __m128i here, __m128i next)
 {
     const __m128i fold = _mm_set1_epi8(0x20);
@@ -134,10 +148,10 @@ bool TextAt(const ScanRow &row, const char *at)
 // one pass gives what the rows give one after another (the rewrite test and the benchmark
 // compare the two).
 //
-// The scan tests sixteen places at a time for each row's two anchor letters and stores the
-// same sixteen characters where they go in ents before it knows whether a match takes them
-// back: the text between matches costs no copy of its own. Only where anchor letters stand
-// is the whole text compared. While there is room, stores run past what they mean to write;
+// The scan tests 32 places at a time for each row's two anchor characters and stores the
+// same 32 characters where they go in ents before it knows whether a match takes them back:
+// the text between matches costs no copy of its own. Only where anchor characters stand is
+// the whole text compared. While there is room, stores run past what they mean to write;
 // what lies beyond the result so far is written again or zeroed at the end. The last
 // characters, and the rest once ents has no room for such stores, go place by place with
 // copies that check the room left.
@@ -148,17 +162,18 @@ public:
 
     bool Run()
     {
-        // The scan's state in locals, held in registers; a match's work is out of line.
+        // The scan's state in locals, held in registers.
         const char *from = in_;
         char *to = ents;
         for (const char *stop = in_ + StepsEnd(0, 0); from != stop;)
         {
             const __m128i first = Load(from);
             const __m128i second = Load(from + 16);
-            const __m128i anchors = _mm_or_si128(AnchorPlaces(first, Load(from + 1)), AnchorPlaces(second, Load(from + 17)));
+            const unsigned int places = Places(AnchorPlaces(first, Load(from + 1))) |
+                                        Places(AnchorPlaces(second, Load(from + 17))) << 16;
             Store(to, first);
             Store(to + 16, second);
-            if (_mm_movemask_epi8(anchors) && ReplaceFirstMatch(static_cast<size_t>(from - in_), static_cast<size_t>(to - ents)))
+            if (places && ReplaceFirstMatch(static_cast<size_t>(from - in_), static_cast<size_t>(to - ents), places))
             {
                 from = in_ + copied_;
                 to = ents + written_;
@@ -199,34 +214,31 @@ private:
         return places;
     }
 
-    // The places among the 32 from `at` where the row's anchor characters stand, one bit each.
-    unsigned int RowPlaces(const ScanRow &row, size_t at) const
+    static unsigned int Places(__m128i sixteen) { return static_cast<unsigned int>(_mm_movemask_epi8(sixteen)); }
+
+    // The row whose anchor characters stand at `place`, where some row's do; without a branch,
+    // which the row would be hard to foretell.
+    const ScanRow &RowAt(size_t place) const
     {
-        const char *const from = in_ + at;
-        const unsigned int low = static_cast<unsigned int>(_mm_movemask_epi8(AnchorHits(row, Load(from), Load(from + 1))));
-        const unsigned int high = static_cast<unsigned int>(_mm_movemask_epi8(AnchorHits(row, Load(from + 16), Load(from + 17))));
-        return low | high << 16;
+        const unsigned int characters =
+            (static_cast<unsigned char>(in_[place]) | static_cast<unsigned char>(in_[place + 1]) << 8) | 0x2020;
+        int r = 0;
+#pragma GCC unroll 4
+        for (int other = 1; other < kRewriteRows; ++other)
+            r += other * (characters == kScan.row[other].anchorCharacters);
+        return kScan.row[r];
     }
 
-    // The first of the rows' texts whose anchor characters stand among the 32 places from `at`
-    // (stored in ents from `written`), whole and after the text replaced last, replaced;
-    // false when there is none. In the order of the places, so that matches come in the order
-    // they stand; no two rows' anchors are alike, so at most one row's stand at a place. Out
-    // of line: inlined, its constants would take the registers that the scan's loop needs.
-    __attribute__((noinline)) bool ReplaceFirstMatch(size_t at, size_t written)
+    // The first of the rows' texts whose anchor characters stand at one of `places` (bits for
+    // the 32 places from `at`, stored in ents from `written`), whole and after the text
+    // replaced last, replaced; false when there is none. In the order of the places, so that
+    // matches come in the order they stand.
+    bool ReplaceFirstMatch(size_t at, size_t written, unsigned int places)
     {
-        unsigned int rowPlaces[kRewriteRows];
-        unsigned int places = 0;
-#pragma GCC unroll 4
-        for (int r = 0; r < kRewriteRows; ++r)
-            places |= rowPlaces[r] = RowPlaces(kScan.row[r], at);
         for (; places; places &= places - 1)
         {
             const unsigned int place = static_cast<unsigned int>(__builtin_ctz(places));
-            int r = 0;
-            while (!(rowPlaces[r] >> place & 1))
-                ++r;
-            const ScanRow &row = kScan.row[r];
+            const ScanRow &row = RowAt(at + place);
             const size_t start = at + place - row.anchor;
             if (at + place < row.anchor || start < replaced_ || !TextAt(row, in_ + start))
                 continue;

@@ -17,6 +17,14 @@ const std::string kDrum = "models/props_c17/oildrum001.mdl";
 const std::string kExplosive = "models/props_c17/oildrum001_explosive.mdl";
 const std::string kBlock = "models/props_junk/CinderBlock01a.mdl";
 
+std::string Times(const std::string &text, int count)
+{
+    std::string times;
+    for (int i = 0; i < count; ++i)
+        times += text;
+    return times;
+}
+
 TEST(MapRewrite, ReplacesEachTextWhateverItsCaseWithTheTablesSpelling)
 {
     struct Case
@@ -27,6 +35,7 @@ TEST(MapRewrite, ReplacesEachTextWhateverItsCaseWithTheTablesSpelling)
     const Case cases[] = {
         {"\"classname\" \"prop_physics_multiplayer\"", "\"classname\" \"prop_physics\""},
         {"\"classname\" \"PROP_PHYSICS_MULTIPLAYER\"", "\"classname\" \"prop_physics\""},
+        {"\"classname\" \"pRoP_PhYsIcS_MuLtIpLaYeR\"", "\"classname\" \"prop_physics\""},
         {"\"model\" \"" + kDrum + "\"", "\"model\" \"" + kExplosive + "\""},
         {"\"model\" \"MODELS/PROPS_C17/OILDRUM001.MDL\"", "\"model\" \"" + kExplosive + "\""},
         {"\"model\" \"" + kBlock + "\"", "\"model\" \"" + kExplosive + "\""},
@@ -48,8 +57,10 @@ TEST(MapRewrite, ReplacesEachTextWhateverItsCaseWithTheTablesSpelling)
     EXPECT_STREQ("", ents);
 }
 
-// The scan goes sixteen characters at a time: each text is found wherever it stands, next
-// to another or at the very end, and a near miss is left alone.
+// The scan goes 32 characters at a time and compares 48 from where a text would begin: each
+// text is found wherever it stands, straddling the steps, next to another, at the very
+// start or end, with more text after it or none; a near miss, and a text cut by the end of
+// the string, are left alone.
 TEST(MapRewrite, FindsEachTextAtEveryPlace)
 {
     const std::string kMultiplayer = "prop_physics_multiplayer";
@@ -61,12 +72,17 @@ TEST(MapRewrite, FindsEachTextAtEveryPlace)
         for (char &c : upper)
             c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
         const std::string nearMiss = row.first.substr(0, row.first.size() - 1) + "#";
-        for (size_t lead = 0; lead < 40; ++lead)
-        {
-            const std::string pad(lead, 'l');
-            CopyMapEntities((pad + row.first + upper + nearMiss + row.first).c_str(), true);
-            EXPECT_EQ(pad + row.second + row.second + nearMiss + row.second, ents) << row.first << " after " << lead;
-        }
+        const std::string cut = row.first.substr(0, row.first.size() - 1);
+        for (size_t lead = 0; lead < 100; ++lead)
+            for (const std::string &after : {std::string(), std::string(lead % 7, ' '), std::string(100, 'l')})
+            {
+                const std::string pad(lead, 'l');
+                CopyMapEntities((pad + row.first + upper + nearMiss + row.first + after).c_str(), true);
+                EXPECT_EQ(pad + row.second + row.second + nearMiss + row.second + after, ents)
+                    << row.first << " after " << lead << ", " << after.size() << " characters behind";
+                CopyMapEntities((pad + row.first + after + cut).c_str(), true);
+                EXPECT_EQ(pad + row.second + after + cut, ents) << row.first << " cut, after " << lead;
+            }
     }
 }
 
@@ -87,6 +103,26 @@ TEST(MapRewrite, CutToTheCapacityWithTheLastCharacterZero)
     EXPECT_EQ(kept, strlen(ents));
     const std::string expected = (std::string(kept - kDrum.size(), 'x') + kExplosive).substr(0, kept);
     EXPECT_EQ(expected, ents);
+
+    // A result that just fits, and one that is a character too long.
+    for (size_t over : {0, 1})
+    {
+        const std::string before(kept + over - kExplosive.size() - 10, 'x');
+        const std::string after(10, 'y');
+        CopyMapEntities((before + kDrum + after).c_str(), true);
+        EXPECT_EQ((before + kExplosive + after).substr(0, kept), ents) << over;
+    }
+
+    // Drums grow the result past the room for wide stores before the end of the text; the
+    // multiplayer props at its very end shrink it back under the capacity.
+    for (size_t shift = 0; shift < 50; ++shift)
+    {
+        const std::string drums = Times(kDrum, 5) + std::string(shift, 'd');
+        const std::string props = Times("PROP_PHYSICS_MULTIPLAYER", 5);
+        const std::string between(kept - drums.size() - props.size(), 'z');
+        CopyMapEntities((drums + between + props).c_str(), true);
+        EXPECT_EQ(Times(kExplosive, 5) + std::string(shift, 'd') + between + Times("prop_physics", 5), ents) << shift;
+    }
 
     // A shorter string leaves nothing of the longer one behind it.
     CopyMapEntities("{}", true);

@@ -60,8 +60,14 @@ constexpr unsigned int AnchorCharacters(const Substitution &substitution)
            0x2020;
 }
 
-// Texts and replacements that fit the padded tables, and no two rows with the same anchor
-// characters, so that one row's stand at each place the scan finds.
+constexpr bool IsLetter(char c)
+{
+    return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+}
+
+// Texts and replacements that fit the padded tables; anchor characters that are letters or
+// have bit 5 set anyway, since the scan sets it on every character it tests; and no two rows
+// with the same anchor characters, so that one row's stand at each place the scan finds.
 constexpr bool Scannable()
 {
     for (const Substitution &substitution : kRewrite)
@@ -70,6 +76,9 @@ constexpr bool Scannable()
         if (length > kPadded || substitution.anchor + 2 > length ||
             std::char_traits<char>::length(substitution.replacement) > kPadded)
             return false;
+        for (size_t i = substitution.anchor; i < substitution.anchor + 2; ++i)
+            if (!IsLetter(substitution.text[i]) && !(substitution.text[i] & 0x20))
+                return false;
         for (const Substitution &other : kRewrite)
             if (&other != &substitution && AnchorCharacters(other) == AnchorCharacters(substitution))
                 return false;
@@ -87,7 +96,7 @@ constexpr ScanRow MakeScanRow(const Substitution &substitution)
     for (size_t i = 0; i < kPadded; ++i)
     {
         const char c = i < row.length ? substitution.text[i] : '\xff';
-        const bool letter = (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+        const bool letter = IsLetter(c);
         row.folded[i] = letter ? static_cast<char>(c | 0x20) : c;
         row.foldBits[i] = letter ? 0x20 : i < row.length ? 0 : '\xff';
     }

@@ -3,18 +3,21 @@
 # messaging) look at none above them; grab and spawn look at neither each other nor more of
 # core than the plug-in object's declaration; services, at the bottom, looks at no other room.
 # LAYERS=simulator (sim/): the host and the engine look at neither each other nor the game;
-# common looks at no other room; the game looks at none but common's game door.
+# common looks at no other room; the game looks at none but common's game door and its
+# stop for methods it does not offer.
 #   cmake -DLAYERS=plugin|simulator -DSOURCE_DIR=<dir holding the rooms> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.20)
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "SOURCE_DIR is not a directory: '${SOURCE_DIR}'")
 endif()
 
-# check(ROOM EXCEPTION FORBIDDEN...): every include of ROOM's files that starts with a
-# FORBIDDEN "room/" is reported, except the one file EXCEPTION names ("none": no exception).
+# check(ROOM EXCEPTIONS FORBIDDEN...): every include of ROOM's files that starts with a
+# FORBIDDEN "room/" is reported, except the files EXCEPTIONS names, separated by commas
+# ("none": no exception).
 set(violations "")
-function(check room exception)
+function(check room exceptions)
   set(forbidden ${ARGN})
+  string(REPLACE "," ";" exceptions "${exceptions}")
   file(GLOB_RECURSE files "${SOURCE_DIR}/${room}/*.h" "${SOURCE_DIR}/${room}/*.cpp")
   foreach(file ${files})
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][a-z_]+/")
@@ -24,7 +27,7 @@ function(check room exception)
       if(NOT target IN_LIST forbidden)
         continue()
       endif()
-      if(included STREQUAL exception)
+      if(included IN_LIST exceptions)
         continue()
       endif()
       file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
@@ -45,7 +48,7 @@ elseif(LAYERS STREQUAL "simulator")
   check(common none game host server sim_engine)
   check(host none game server sim_engine)
   check(sim_engine none game host server)
-  check(game common/sim_game.h common host server sim_engine)
+  check(game common/sim_game.h,common/not_offered.h common host server sim_engine)
   check(server none game program)
 else()
   message(FATAL_ERROR "LAYERS is plugin or simulator, not '${LAYERS}'")

@@ -207,9 +207,11 @@ bool Host::Unload(int id, bool force)
 void Host::Release(std::vector<std::unique_ptr<LoadedPlugin>>::iterator it)
 {
     LoadedPlugin &plugin = **it;
-    if (environment_.console)
-        for (ConCommandBase *object : plugin.registered)
-            environment_.console->UnregisterConCommandBase(object);
+    // Variables first, then commands, as the real host takes them out.
+    for (bool commands : {false, true})
+        for (const ConsoleObject &held : plugin.registered)
+            if (held.command == commands)
+                Unlink(held.object);
     // A plug-in that left hooks in place would leave the engine calling into a library that is
     // about to go.
     const int left = hooks_->CountHooks(plugin.id);
@@ -261,7 +263,7 @@ ConCommandBase *Host::Registered(int id, int i)
     LoadedPlugin *loaded = Find(id);
     if (!loaded || i < 0 || i >= static_cast<int>(loaded->registered.size()))
         return nullptr;
-    return loaded->registered[static_cast<size_t>(i)];
+    return loaded->registered[static_cast<size_t>(i)].object;
 }
 
 void Host::Withhold(const std::string &name)

@@ -97,13 +97,19 @@ public:
     void ConPrintf(const char *fmt, ...) override;
 
 private:
+    struct ConsoleObject
+    {
+        ConCommandBase *object;
+        bool command; // as its IsCommand said when it came
+    };
+
     struct LoadedPlugin
     {
         int id = 0;
         std::string label;
         std::unique_ptr<Library> library; // null for a plug-in linked into the program
         ISmmPlugin *plugin = nullptr;
-        std::vector<ConCommandBase *> registered;
+        std::vector<ConsoleObject> registered;
         int refused = 0; // console objects the console did not take
     };
 
@@ -116,6 +122,8 @@ private:
     // Takes back what a plug-in left: console objects, hooks, then its library.
     void Release(std::vector<std::unique_ptr<LoadedPlugin>>::iterator plugin);
     LoadedPlugin *Find(int id);
+    // Takes `object` out of the engine's chain by rewriting the chain around it.
+    void Unlink(ConCommandBase *object);
 
     bool MetaList(const CommandArgs &args);
     bool MetaLoad(const CommandArgs &args);

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "common/console_object_calls.h"
 #include "common/console_printer.h"
 #include "common/text.h"
 #include "engine/icvar.h"
@@ -80,23 +81,27 @@ bool Host::RegisterConCmdBase(ISmmPlugin *plugin, ConCommandBase *pCommand)
     }
     if (!pCommand)
         return false;
-    if (environment_.console && environment_.console->RegisterConCommandBase(pCommand))
+    const bool command = IsCommand(pCommand);
+    // The engine links the object at the head of its chain through this very field.
+    pCommand->SetNext(nullptr);
+    if (environment_.console)
+        environment_.console->RegisterConCommandBase(pCommand);
+    // The engine answers nothing: an object it took heads its chain now.
+    if (environment_.console && environment_.console->GetCommands() == pCommand)
     {
-        owner->registered.push_back(pCommand);
+        owner->registered.push_back({pCommand, command});
         return true;
     }
     // A second copy of a plug-in would otherwise load without a single working command.
     ++owner->refused;
-    const char *name = pCommand->GetName() ? pCommand->GetName() : "";
+    const char *name = NameOf(pCommand) ? NameOf(pCommand) : "";
     std::string why = "the server has no console";
-    if (environment_.console && !*name)
-        why = "it has no name";
-    else if (environment_.console)
+    if (environment_.console)
     {
         why = "the console already holds one of that name";
         for (const auto &loaded : plugins_)
-            for (ConCommandBase *object : loaded->registered)
-                if (object->GetName() && EqualsNoCase(object->GetName(), name))
+            for (const ConsoleObject &held : loaded->registered)
+                if (EqualsNoCase(NameOf(held.object), name))
                     why = Format("plug-in %d already registered one of that name", loaded->id);
     }
     console_.Print(Format("[META] Plug-in %d: console object \"%s\" refused: %s", owner->id, name, why.c_str()).c_str());

@@ -1,34 +1,108 @@
 #include "sim_engine/console_registry.h"
 
-#include <algorithm>
-
+#include "common/console_printer.h"
+#include "common/not_offered.h"
 #include "common/text.h"
-#include "tier1/convar.h"
+#include "common/console_object_calls.h"
 
 namespace sim
 {
-bool ConsoleRegistry::RegisterConCommandBase(ConCommandBase *variable)
+bool ConsoleRegistry::Connect(CreateInterfaceFn factory)
 {
-    if (!variable || !variable->GetName() || !*variable->GetName())
-        return false;
-    if (FindCommandBase(variable->GetName()))
-        return false;
-    entries_.push_back(variable);
-    return true;
+    SIM_NOT_OFFERED();
 }
 
-void ConsoleRegistry::UnregisterConCommandBase(ConCommandBase *variable)
+void ConsoleRegistry::Disconnect()
 {
-    entries_.erase(std::remove(entries_.begin(), entries_.end(), variable), entries_.end());
+    SIM_NOT_OFFERED();
 }
 
-ConCommandBase *ConsoleRegistry::FindCommandBase(const char *name)
+void *ConsoleRegistry::QueryInterface(const char *interfaceName)
 {
-    if (!name)
+    SIM_NOT_OFFERED();
+}
+
+InitReturnVal_t ConsoleRegistry::Init()
+{
+    SIM_NOT_OFFERED();
+}
+
+void ConsoleRegistry::Shutdown()
+{
+    SIM_NOT_OFFERED();
+}
+
+void ConsoleRegistry::RegisterConCommandBase(ConCommandBase *variable)
+{
+    if (!variable)
+    {
+        output_.Print("RegisterConCommandBase: no object given; nothing registered");
+        return;
+    }
+    for (const ConCommandBase *object = head_; object; object = object->GetNext())
+    {
+        // Linking it again would close the chain into a loop.
+        if (object == variable)
+        {
+            const char *name = NameOf(variable);
+            output_.Print(Format("RegisterConCommandBase: \"%s\" is in the console already", name ? name : "").c_str());
+            return;
+        }
+    }
+    const char *name = NameOf(variable);
+    if (name && *name && Find(name))
+        return;
+    variable->SetNext(head_);
+    head_ = variable;
+}
+
+const char *ConsoleRegistry::GetCommandLineValue(const char *pVariableName)
+{
+    return nullptr;
+}
+
+ConVar *ConsoleRegistry::FindVar(const char *var_name)
+{
+    ConCommandBase *object = Find(var_name);
+    return object && !IsCommand(object) ? static_cast<ConVar *>(object) : nullptr;
+}
+
+const ConVar *ConsoleRegistry::FindVar(const char *var_name) const
+{
+    return const_cast<ConsoleRegistry *>(this)->FindVar(var_name);
+}
+
+ConCommandBase *ConsoleRegistry::GetCommands(void)
+{
+    return head_;
+}
+
+void ConsoleRegistry::UnlinkVariables(int flag)
+{
+    SIM_NOT_OFFERED();
+}
+
+void ConsoleRegistry::InstallGlobalChangeCallback(FnChangeCallback callback)
+{
+    globalChange_ = callback;
+}
+
+void ConsoleRegistry::CallGlobalChangeCallback(ConVar *var, const char *pOldString)
+{
+    if (globalChange_)
+        globalChange_(var, pOldString);
+}
+
+ConCommandBase *ConsoleRegistry::Find(const char *name) const
+{
+    if (!name || !*name)
         return nullptr;
-    for (ConCommandBase *entry : entries_)
-        if (EqualsNoCase(entry->GetName(), name))
-            return entry;
+    for (ConCommandBase *object = head_; object; object = const_cast<ConCommandBase *>(object->GetNext()))
+    {
+        const char *held = NameOf(object);
+        if (held && EqualsNoCase(held, name))
+            return object;
+    }
     return nullptr;
 }
 } // namespace sim

@@ -14,7 +14,7 @@ Engine *g_activeEngine = nullptr;
 } // namespace
 
 Engine::Engine(ConsoleOutput &output)
-    : output_(output), globals_(), messages_(clients_, output), trace_(edicts_), stringTables_(output),
+    : output_(output), globals_(), console_(output), messages_(clients_, output), trace_(edicts_), stringTables_(output),
       server_(*this)
 {
     globals_.tickInterval = kTickInterval;
@@ -50,7 +50,7 @@ void *Engine::Factory(const char *name, int *returnCode)
             {ENGINE_TRACE_INTERFACE_VERSION, static_cast<IEngineTrace *>(&engine->trace_)},
             {STRING_TABLE_INTERFACE_VERSION, static_cast<INetworkStringTableContainer *>(&engine->stringTables_)},
             {FILE_SYSTEM_INTERFACE_VERSION, static_cast<IFileSystem *>(&engine->fileSystem_)},
-            {ENGINE_CVAR_INTERFACE_VERSION, static_cast<ICvar *>(&engine->console_)},
+            {VENGINE_CVAR_INTERFACE_VERSION, static_cast<ICvar *>(&engine->console_)},
             {ENGINE_SOUND_INTERFACE_VERSION, static_cast<IEngineSound *>(&engine->sound_)},
         };
         for (const auto &entry : offered)

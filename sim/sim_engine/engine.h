@@ -81,7 +81,7 @@ public:
     IGameEventManager2 *GameEvents() { return &events_; }
     const GameEventManager &EventManager() const { return events_; }
     ISimGame *Game() { return game_; }
-    ICvar *Cvar() { return &console_; }
+    ConsoleRegistry *Cvar() { return &console_; }
     IFileSystem *FileSystem() { return &fileSystem_; }
     edict_t *Edict(int index) { return edicts_.At(index); }
     CreateInterfaceFn EngineFactory();

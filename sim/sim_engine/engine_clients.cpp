@@ -1,6 +1,6 @@
 // Clients joining and leaving, and the console lines they and the server operator type.
 #include "common/text.h"
-#include "sim_engine/console_object_calls.h"
+#include "common/console_object_calls.h"
 #include "sim_engine/engine.h"
 #include "tier1/convar.h"
 
@@ -106,7 +106,7 @@ bool Engine::ExecuteCommand(int clientIndex, const CommandArgs &args)
         else
             output_.Print(text.c_str());
     };
-    ConCommandBase *base = console_.FindCommandBase(args.Argv(0));
+    ConCommandBase *base = console_.Find(args.Argv(0));
     if (!base)
     {
         reply(Format("Unknown command \"%s\"", args.Argv(0)));
@@ -117,15 +117,14 @@ bool Engine::ExecuteCommand(int clientIndex, const CommandArgs &args)
         ConVar *variable = static_cast<ConVar *>(base);
         if (args.Argc() == 1)
         {
-            const char *value = GetString(variable);
-            reply(Format("\"%s\" = \"%s\"", base->GetName(), value ? value : ""));
+            reply(Format("\"%s\" = \"%s\"", NameOf(base), variable->GetString()));
             return true;
         }
         // A value after the name sets the variable, as a real console does; the server's
         // variables are the operator's, not a client's.
         if (client)
         {
-            reply(Format("\"%s\" is the server's: only the server console sets it", base->GetName()));
+            reply(Format("\"%s\" is the server's: only the server console sets it", NameOf(base)));
             return false;
         }
         SetValue(variable, args.Argc() == 2 ? args.Argv(1) : args.Rest(1).c_str());

@@ -10,6 +10,7 @@
 #include "services/command_arguments.h"
 #include "spawn/entity_commands.h"
 #include "spawn/spawn_commands.h"
+#include "tier1/convar.h"
 
 const CommandRow kCommands[] = {
     {"+grab", Cmd_PGrab, ANY_ENTRY, "+grab / -grab - Used when bound to a single key to grab when held down."},
@@ -34,8 +35,8 @@ const int kCommandCount = sizeof kCommands / sizeof kCommands[0];
 
 namespace
 {
-const int kCommandFlags = 1 << 2;
-const int kVersionFlags = (1 << 6) | (1 << 8) | (1 << 13);
+const int kCommandFlags = FCVAR_GAMEDLL;
+const int kVersionFlags = FCVAR_SPONLY | FCVAR_NOTIFY | FCVAR_REPLICATED;
 
 // The one opening of every command: no valid issuer ends it silently; a refused one after
 // the refusal, printed once by the test.

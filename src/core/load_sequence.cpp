@@ -53,7 +53,7 @@ const InterfaceRow kInterfaces[] = {
     QUORVEL_INTERFACE(PLAYER_INFO_MANAGER_INTERFACE_VERSION, SERVER_FACTORY, FROM_FIRST_VERSION, playerInfoManager),
     QUORVEL_INTERFACE(STRING_TABLE_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, stringTables),
     QUORVEL_INTERFACE(FILE_SYSTEM_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, fileSystem),
-    QUORVEL_INTERFACE(ENGINE_CVAR_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, cvar),
+    QUORVEL_INTERFACE(VENGINE_CVAR_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, cvar),
     QUORVEL_INTERFACE(ENGINE_SOUND_INTERFACE_VERSION, ENGINE_FACTORY, FROM_NAMED_VERSION, engineSound),
     QUORVEL_INTERFACE(SERVER_GAME_ENTS_INTERFACE_VERSION, SERVER_FACTORY, FROM_NAMED_VERSION, serverGameEnts),
 };
@@ -110,6 +110,9 @@ bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxleng
     }
     globals = ismm->pGlobals();
     ShareServices(*this, ismm);
+    // The engine's support library would hand the SDK code the console; this binary carries
+    // its own hold of it.
+    SetCVarIF(cvar);
     PlaceHooks();
     ConCommandBaseMgr::OneTimeInit(this);
     // Its outcome does not decide the load: without the game's functions only spawning and

@@ -4,7 +4,7 @@
 
 #include "engine/eiface.h"
 #include "engine/icvar.h"
-#include "sim_engine/console_object_calls.h"
+#include "common/console_object_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST_F(IssuerTest, IssuersThatAreNoValidPlayerGetNoAnswer)
     auto leaverTypes = [&](const std::string &line) {
         clients->SetCommandClient(leaverSlot);
         const std::string command = line.substr(0, line.find(' '));
-        auto *object = static_cast<ConCommand *>(server().engine().Cvar()->FindCommandBase(command.c_str()));
+        auto *object = static_cast<ConCommand *>(server().engine().Cvar()->Find(command.c_str()));
         EXPECT_NE(nullptr, object) << command;
         if (object)
             sim::Dispatch(object);

@@ -36,9 +36,9 @@ void ExpectRunningWithoutThePlugin(sim::Server &server, const std::string &what)
 {
     SourceHook::HookInfo hooks[16];
     EXPECT_EQ(0, server.host().Hooks().ListHooks(hooks, 16)) << what;
-    ICvar *console = server.engine().Cvar();
-    EXPECT_EQ(nullptr, console->FindCommandBase("grab_teleport")) << what;
-    EXPECT_EQ(nullptr, console->FindCommandBase("quorvel_version")) << what;
+    sim::ConsoleRegistry *console = server.engine().Cvar();
+    EXPECT_EQ(nullptr, console->Find("grab_teleport")) << what;
+    EXPECT_EQ(nullptr, console->Find("quorvel_version")) << what;
 
     server.TakeOutput();
     EXPECT_TRUE(server.Execute("connect alice STEAM_0:1:1111")) << what;

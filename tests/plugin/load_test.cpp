@@ -19,6 +19,16 @@ namespace
 {
 const char kRefusal[] = "You do not have access to that command.";
 
+// The flag bits an object answers to, one by one.
+int FlagsOf(const ConCommandBase *object)
+{
+    int flags = 0;
+    for (int bit = 0; bit < 31; ++bit)
+        if (object->IsBitSet(1 << bit))
+            flags |= 1 << bit;
+    return flags;
+}
+
 TEST(CreateInterfaceTest, AnswersTheExactNameOnlyAndNeverWritesTheReturnCode)
 {
     sim::Library library;
@@ -96,7 +106,7 @@ TEST_F(PluginLoadTest, OffersTheEighteenConsoleObjectsNewestFirst)
         ConCommandBase *object = host.Registered(id, i);
         EXPECT_STREQ(expected[i], object->GetName()) << "object " << i;
         EXPECT_EQ(i < 17, object->IsCommand()) << expected[i];
-        EXPECT_EQ(i < 17 ? 4 : 8512, object->GetFlags()) << expected[i];
+        EXPECT_EQ(i < 17 ? 4 : 8512, FlagsOf(object)) << expected[i];
     }
     auto *version = static_cast<ConVar *>(host.Registered(id, 17));
     EXPECT_STREQ("1.2.0", version->GetString());

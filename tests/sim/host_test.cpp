@@ -35,7 +35,7 @@ protected:
         return options;
     }
 
-    ICvar *Console() { return server().engine().Cvar(); }
+    sim::ConsoleRegistry *Console() { return server().engine().Cvar(); }
 };
 
 TEST_F(HostTest, LoadsThePluginThenStartsTheMap)
@@ -55,7 +55,7 @@ TEST_F(HostTest, ConsoleObjectsInTheOrderReceived)
         ConCommandBase *object = server().host().Registered(1, i);
         ASSERT_NE(nullptr, object);
         EXPECT_STREQ(expected[i], object->GetName());
-        EXPECT_EQ(object, Console()->FindCommandBase(expected[i]));
+        EXPECT_EQ(object, Console()->Find(expected[i]));
     }
     EXPECT_EQ(nullptr, server().host().Registered(1, 4));
     EXPECT_EQ(nullptr, server().host().Registered(2, 0));
@@ -68,7 +68,7 @@ TEST_F(HostTest, UnloadTakesTheConsoleObjectsAndHooksBack)
     ASSERT_GT(server().host().Hooks().CountHooks(1), 0);
     EXPECT_THAT(Exec("meta unload 1"), ElementsAre("[TEST] Unload", "Plugin 1 unloaded."));
     EXPECT_EQ(nullptr, server().host().Plugin(1));
-    EXPECT_EQ(nullptr, Console()->FindCommandBase("sim_test_echo"));
+    EXPECT_EQ(nullptr, Console()->Find("sim_test_echo"));
     EXPECT_EQ(0, server().host().Hooks().CountHooks(1));
     EXPECT_THAT(Exec("sim_test_echo"), ElementsAre("Unknown command \"sim_test_echo\""));
     // The game's methods run on without the handlers.
@@ -209,7 +209,7 @@ TEST_F(HostTest, RegistrationFromAnUnknownPluginIsRefused)
     ConCommand stray("sim_stray", nullptr);
     EXPECT_FALSE(server().host().Api().RegisterConCmdBase(nullptr, &stray));
     EXPECT_THAT(server().TakeOutput(), ElementsAre(HasSubstr("[META] Refused a console object")));
-    EXPECT_EQ(nullptr, Console()->FindCommandBase("sim_stray"));
+    EXPECT_EQ(nullptr, Console()->Find("sim_stray"));
 }
 
 TEST_F(HostTest, InterfaceSearchThroughTheHostFactories)
@@ -253,7 +253,7 @@ TEST_F(WithheldEngineTest, AFailedLoadLeavesNothingBehind)
     EXPECT_THAT(start, Contains("[META] Failed to load " + TestPluginPath() + ": no VEngineServer021"));
     EXPECT_THAT(Reported(start), ElementsAre("[TEST] Load id=1 late=0")) << "no AllPluginsLoaded, no hooked calls";
     EXPECT_TRUE(server().host().PluginIds().empty());
-    EXPECT_EQ(nullptr, Console()->FindCommandBase("sim_test_echo"));
+    EXPECT_EQ(nullptr, Console()->Find("sim_test_echo"));
     EXPECT_EQ(0, server().host().Hooks().CountHooks(1));
 }
 

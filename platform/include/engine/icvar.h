@@ -1,18 +1,44 @@
-// The engine's console: the registry of console commands and variables.
+// The engine's console: the chain of registered console commands and variables. The engine
+// links each object it is given at the head of that chain through the object's own `m_pNext`;
+// it has no call that removes one, so whoever must take an object out rewrites the chain.
+// Threading: everything runs on the server's main thread.
 #pragma once
 
-class ConCommandBase;
+#include "appframework/IAppSystem.h"
+#include "tier1/convar.h"
 
-#define ENGINE_CVAR_INTERFACE_VERSION "VEngineCvar003"
+#define VENGINE_CVAR_INTERFACE_VERSION "VEngineCvar003"
 
-class ICvar
+class ICvar : public IAppSystem
 {
 public:
-    // Makes the object reachable from the console; false when its name is taken.
-    virtual bool RegisterConCommandBase(ConCommandBase *variable) = 0;
-    virtual void UnregisterConCommandBase(ConCommandBase *variable) = 0;
-    virtual ConCommandBase *FindCommandBase(const char *name) = 0;
+    virtual void RegisterConCommandBase(ConCommandBase *variable) = 0;
+    // The value after "+NAME" on the server's command line, or null.
+    virtual const char *GetCommandLineValue(const char *pVariableName) = 0;
+    // The variable of that name, or null (also when a command holds the name). Microsoft's
+    // compiler lays the pair out in the reverse order of their declaration.
+#if defined(_WIN32)
+    virtual const ConVar *FindVar(const char *var_name) const = 0;
+    virtual ConVar *FindVar(const char *var_name) = 0;
+#else
+    virtual ConVar *FindVar(const char *var_name) = 0;
+    virtual const ConVar *FindVar(const char *var_name) const = 0;
+#endif
+    // The head of the chain.
+    virtual ConCommandBase *GetCommands(void) = 0;
+    // Takes every object with a bit of `flag` out of the chain.
+    virtual void UnlinkVariables(int flag) = 0;
+    // The one callback told of every variable's change, and the call that tells it.
+    virtual void InstallGlobalChangeCallback(FnChangeCallback callback) = 0;
+    virtual void CallGlobalChangeCallback(ConVar *var, const char *pOldString) = 0;
 
 protected:
     ~ICvar() {}
 };
+
+// The engine's console as the SDK code of a module reaches it when a variable changes. The
+// engine's support library holds it for every module of a real server; until the project
+// carries that library, the SDK code of each module holds its own, and the module sets it
+// from the console interface it obtains.
+void SetCVarIF(ICvar *pCVarIF);
+ICvar *GetCVarIF(void);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/binary_names.h"
+#include "common/console_object_calls.h"
 #include "common/paths.h"
 #include "engine/icvar.h"
 #include "hook_core.h"
@@ -25,6 +26,23 @@ using ::testing::Not;
 
 namespace
 {
+int g_bystanderRuns = 0;
+void RunBystander()
+{
+    ++g_bystanderRuns;
+}
+// An object of the server program's own, handed to the engine directly, as the engine's own
+// commands are. It outlives every server of the test program: the engine keeps what it is given.
+ConCommand g_bystander("sim_bystander", RunBystander, nullptr, FCVAR_UNREGISTERED);
+ConCommand g_stray("sim_stray", nullptr, nullptr, FCVAR_UNREGISTERED);
+
+// The last change the engine's global callback was told of.
+std::string g_change;
+void RecordChange(ConVar *var, const char *pOldString)
+{
+    g_change = std::string(sim::NameOf(var)) + ": " + pOldString + " -> " + var->GetString();
+}
+
 class HostTest : public SimServerTest
 {
 protected:
@@ -36,6 +54,16 @@ protected:
     }
 
     sim::ConsoleRegistry *Console() { return server().engine().Cvar(); }
+
+    // The engine's chain from its head, each object by the name its table gives.
+    std::vector<std::string> Chain()
+    {
+        std::vector<std::string> names;
+        for (const ConCommandBase *object = Console()->GetCommands(); object && names.size() < 64;
+             object = object->GetNext())
+            names.push_back(sim::NameOf(object));
+        return names;
+    }
 };
 
 TEST_F(HostTest, LoadsThePluginThenStartsTheMap)
@@ -60,6 +88,89 @@ TEST_F(HostTest, ConsoleObjectsInTheOrderReceived)
     EXPECT_EQ(nullptr, server().host().Registered(1, 4));
     EXPECT_EQ(nullptr, server().host().Registered(2, 0));
     EXPECT_EQ(0, server().host().RegisteredCount(2));
+}
+
+TEST_F(HostTest, TheEnginesChainHoldsTheObjectsNewestFirst)
+{
+    // The plug-in's list offers them newest first, and the engine puts each at its head.
+    EXPECT_THAT(Chain(), ElementsAre("sim_test_var", "sim_test_echo", "sim_test_print", "sim_test_leak"));
+    ConCommandBase *variable = Console()->Find("SIM_TEST_VAR");
+    ASSERT_NE(nullptr, variable);
+    EXPECT_EQ(variable, Console()->GetCommands());
+    EXPECT_EQ(variable, Console()->FindVar("sim_test_var"));
+    EXPECT_EQ(variable, static_cast<const ICvar *>(Console())->FindVar("Sim_Test_Var"));
+    EXPECT_EQ(nullptr, Console()->FindVar("sim_test_echo")) << "a command is no variable";
+    EXPECT_EQ(nullptr, Console()->FindVar("sim_none"));
+    EXPECT_EQ(nullptr, Console()->GetCommandLineValue("sim_test_var")) << "the server has no command line";
+
+    Console()->RegisterConCommandBase(&g_bystander);
+    EXPECT_EQ(&g_bystander, Console()->GetCommands());
+    g_bystanderRuns = 0;
+    EXPECT_TRUE(Exec("sim_bystander").empty());
+    EXPECT_EQ(1, g_bystanderRuns);
+}
+
+TEST_F(HostTest, TheEngineTakesANamelessObjectAndReportsMisuse)
+{
+    ConCommand nameless("", RunBystander, nullptr, FCVAR_UNREGISTERED);
+    Console()->RegisterConCommandBase(&nameless);
+    EXPECT_EQ(&nameless, Console()->GetCommands());
+    EXPECT_EQ(nullptr, Console()->Find(""));
+    Console()->RegisterConCommandBase(&nameless);
+    Console()->RegisterConCommandBase(nullptr);
+    EXPECT_THAT(server().TakeOutput(), ElementsAre("RegisterConCommandBase: \"\" is in the console already",
+                                                   "RegisterConCommandBase: no object given; nothing registered"));
+    EXPECT_THAT(Chain(), ElementsAre("", "sim_test_var", "sim_test_echo", "sim_test_print", "sim_test_leak"));
+    ASSERT_TRUE(server().host().UnloadPlugin(1));
+    EXPECT_THAT(Chain(), ElementsAre("")) << "the plug-in's objects go around it";
+}
+
+TEST_F(HostTest, UnloadRewritesTheChainAroundWhatStays)
+{
+    // The head has nothing before it to rewrite: the host puts a nameless object of its own
+    // there, which skips what goes.
+    ASSERT_TRUE(server().host().UnloadPlugin(1));
+    EXPECT_THAT(Chain(), ElementsAre(""));
+
+    // Wherever the nameless one stands, it is brought to the head again when the head goes;
+    // the rest go from the middle.
+    Console()->RegisterConCommandBase(&g_bystander);
+    ASSERT_EQ(2, server().host().LoadPlugin(TestPluginPath(), nullptr, 0));
+    EXPECT_THAT(Chain(),
+                ElementsAre("sim_test_var", "sim_test_echo", "sim_test_print", "sim_test_leak", "sim_bystander", ""));
+    ASSERT_TRUE(server().host().UnloadPlugin(2));
+    EXPECT_THAT(Chain(), ElementsAre("", "sim_bystander"));
+    g_bystanderRuns = 0;
+    Exec("sim_bystander");
+    EXPECT_EQ(1, g_bystanderRuns);
+    EXPECT_THAT(Exec("sim_test_var"), ElementsAre("Unknown command \"sim_test_var\""));
+
+    ASSERT_EQ(3, server().host().LoadPlugin(TestPluginPath(), nullptr, 0));
+    EXPECT_THAT(Chain(),
+                ElementsAre("sim_test_var", "sim_test_echo", "sim_test_print", "sim_test_leak", "", "sim_bystander"));
+    ASSERT_TRUE(server().host().UnloadPlugin(3));
+    EXPECT_THAT(Chain(), ElementsAre("", "sim_bystander"));
+}
+
+TEST_F(HostTest, TheHostClearsAnObjectsLinkBeforeTheEngineTakesIt)
+{
+    // Still linked into some other list, as an object of a module's list is while that
+    // module's objects are handed over.
+    g_stray.SetNext(&g_bystander);
+    EXPECT_TRUE(server().host().Api().RegisterConCmdBase(server().host().Plugin(1), &g_stray));
+    EXPECT_THAT(Chain(), ElementsAre("sim_stray", "sim_test_var", "sim_test_echo", "sim_test_print", "sim_test_leak"));
+    ASSERT_TRUE(server().host().UnloadPlugin(1));
+    EXPECT_THAT(Chain(), ElementsAre("")) << "taken back with the plug-in's own";
+}
+
+TEST_F(HostTest, AChangedVariableTellsTheEnginesGlobalCallback)
+{
+    Console()->InstallGlobalChangeCallback(RecordChange);
+    g_change.clear();
+    EXPECT_TRUE(Exec("sim_test_var 7").empty());
+    EXPECT_EQ("sim_test_var: 42 -> 7", g_change);
+    EXPECT_THAT(Exec("sim_test_var"), ElementsAre("\"sim_test_var\" = \"7\""));
+    Console()->InstallGlobalChangeCallback(nullptr);
 }
 
 TEST_F(HostTest, UnloadTakesTheConsoleObjectsAndHooksBack)
@@ -206,8 +317,7 @@ TEST_F(HostTest, MetaFactoryOffersTheHookCoreOnly)
 
 TEST_F(HostTest, RegistrationFromAnUnknownPluginIsRefused)
 {
-    ConCommand stray("sim_stray", nullptr);
-    EXPECT_FALSE(server().host().Api().RegisterConCmdBase(nullptr, &stray));
+    EXPECT_FALSE(server().host().Api().RegisterConCmdBase(nullptr, &g_stray));
     EXPECT_THAT(server().TakeOutput(), ElementsAre(HasSubstr("[META] Refused a console object")));
     EXPECT_EQ(nullptr, Console()->Find("sim_stray"));
 }

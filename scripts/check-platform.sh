@@ -110,19 +110,13 @@ compile windows-real "$clangxx" --target=i686-pc-windows-msvc -fms-extensions -s
     -gdwarf -fno-eliminate-unused-debug-types -fstandalone-debug \
     -Xclang -fdump-vtable-layouts -Xclang -fdump-record-layouts -c -x c++-cpp-output windows-real.ii -o windows-real.o
 
-# The string constants as the preprocessor left them, adjacent literals joined.
-strings_of() {
-    sed -n 's/^static const char \*const probe_string_\([A-Za-z0-9_]*\) = \(".*"\);$/\1\t\2/p' "$1" |
-        sed 's/" *"//g' | awk -F'\t' '{ printf "string\t%s\t%s\n", $1, $2 }'
-}
-
 for config in linux-real linux-ours windows-ours; do
     "$dwarfdump" --debug-info "$config.o" | awk -f "$data/dwarf_layout.awk" >"$config.facts"
-    strings_of "$config.ii" >>"$config.facts"
+    awk -f "$data/preprocessed_strings.awk" "$config.ii" >>"$config.facts"
 done
 awk -f "$data/msvc_layout.awk" windows-real.out >windows-real.facts
 "$dwarfdump" --debug-info windows-real.o | awk -f "$data/dwarf_layout.awk" | grep '^enum' >>windows-real.facts || true
-strings_of windows-real.ii >>windows-real.facts
+awk -f "$data/preprocessed_strings.awk" windows-real.ii >>windows-real.facts
 
 awk -f "$data/compare.awk" -v list="$list" -v linux_real=linux-real.facts -v linux_ours=linux-ours.facts \
     -v windows_real=windows-real.facts -v windows_ours=windows-ours.facts \

@@ -162,7 +162,7 @@ function compare_table(class,    p, s, k, i, lr, lo, wr, wo, jl, jw) {
         present[side_name[p]] = ((side_name[p], class) in record_size) ? "yes" : ""
     if (!present["LR"] || !present["LO"] || !present["WR"] || !present["WO"]) {
         row("table", class, present["LR"], present["LO"], present["WR"], present["WO"],
-            (present["LR"] && present["WR"]) ? "missing" : "extra")
+            (!present["LO"] || !present["WO"]) ? "missing" : "extra")
         return
     }
     index_table(class)

@@ -45,7 +45,7 @@ function attr_text(v) {
     return v
 }
 
-/^0x[0-9a-f]+:/ {
+/^0x[0-9a-f]+: +(DW_TAG_|NULL)/ {
     header = $0
     sub(/^0x[0-9a-f]+:/, "", header)
     indent = match(header, /[^ ]/) - 1

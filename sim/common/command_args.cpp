@@ -74,6 +74,16 @@ const char *CommandArgs::Argv(int index) const
     return args_[static_cast<size_t>(index)].c_str();
 }
 
+char *CommandArgs::Argv(int index)
+{
+    if (index < 0 || index >= Argc())
+    {
+        missing_[0] = '\0';
+        return missing_;
+    }
+    return args_[static_cast<size_t>(index)].data();
+}
+
 std::string CommandArgs::Rest(int index) const
 {
     if (index < 0 || index >= Argc())

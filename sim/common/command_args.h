@@ -23,6 +23,9 @@ public:
     int Argc() const { return static_cast<int>(args_.size()); }
     // Argument `index`, or the empty text when there is none.
     const char *Argv(int index) const;
+    // The same, writable, as the engine hands a running command its arguments: a write
+    // changes this object's copy of the argument and nothing else.
+    char *Argv(int index);
     // The line as typed from argument `index` on (quotes kept), without trailing white space;
     // empty when there is no such argument.
     std::string Rest(int index) const;
@@ -31,5 +34,6 @@ private:
     std::string line_;
     std::vector<std::string> args_;
     std::vector<size_t> starts_;
+    char missing_[1] = {}; // the writable empty text of an argument that is not there
 };
 } // namespace sim

@@ -1,3 +1,4 @@
+#include "common/unoffered_game_interfaces.h"
 #include "engine_interfaces.h"
 #include "entities/entity_factory.h"
 #include "entities/entity_list.h"
@@ -8,7 +9,8 @@
 
 namespace
 {
-class CServerGameClients final : public IServerGameClients
+// The game's own table; what it does not offer stops the server (UnofferedServerGameClients).
+class CServerGameClients final : public sim::UnofferedServerGameClients
 {
 public:
     bool ClientConnect(edict_t *entity, const char *name, const char *address, char *reject,
@@ -20,6 +22,9 @@ public:
             V_strncpy(reject, "No client slot", maxRejectLength);
         return false;
     }
+
+    // The player was spawned whole when it was put in the server: nothing is left for this.
+    void ClientActive(edict_t *entity, bool loadGame) override {}
 
     void ClientPutInServer(edict_t *entity, const char *playerName) override
     {

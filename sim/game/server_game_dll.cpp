@@ -1,5 +1,6 @@
 #include "game_interfaces.h"
 
+#include "common/unoffered_game_interfaces.h"
 #include "engine_interfaces.h"
 #include "entities/base_entity.h"
 #include "entities/entity_factory.h"
@@ -12,10 +13,13 @@
 
 namespace
 {
-class CServerGameDLL final : public IServerGameDLL
+// The game's own table; what it does not offer stops the server (UnofferedServerGameDLL).
+class CServerGameDLL final : public sim::UnofferedServerGameDLL
 {
 public:
-    bool DLLInit(CreateInterfaceFn engineFactory, CGlobalVars *globals) override
+    // Everything the game needs comes from the engine's factory; it has no physics library.
+    bool DLLInit(CreateInterfaceFn engineFactory, CreateInterfaceFn physicsFactory, CreateInterfaceFn fileSystemFactory,
+                 CGlobalVars *globals) override
     {
         // The library may stay loaded from one server to the next: each starts with every message.
         RegisterAllUserMessages();
@@ -58,7 +62,7 @@ public:
     {
         StartRoundIfDue();
         if (simulating && g_globals)
-            RunPhysicsStep(g_globals->tickInterval);
+            RunPhysicsStep(g_globals->interval_per_tick);
         FreeRemovedEntities();
     }
 

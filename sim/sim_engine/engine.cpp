@@ -17,8 +17,9 @@ Engine::Engine(ConsoleOutput &output)
     : output_(output), globals_(), console_(output), messages_(clients_, output), trace_(edicts_), stringTables_(output),
       server_(*this)
 {
-    globals_.tickInterval = kTickInterval;
-    globals_.frameTime = kTickInterval;
+    globals_.interval_per_tick = kTickInterval;
+    globals_.frametime = kTickInterval;
+    globals_.maxEntities = MAX_EDICTS;
 }
 
 Engine::~Engine()
@@ -62,6 +63,14 @@ void *Engine::Factory(const char *name, int *returnCode)
     return found;
 }
 
+// The simulated server has no physics library apart from the game: nothing to offer.
+void *Engine::PhysicsFactory(const char *name, int *returnCode)
+{
+    if (returnCode)
+        *returnCode = IFACE_FAILED;
+    return nullptr;
+}
+
 void Engine::GameConsole(const char *text)
 {
     if (g_activeEngine)
@@ -102,7 +111,8 @@ bool Engine::Start(const std::string &gameDir, int maxPlayers, const std::string
         Shutdown();
         return false;
     }
-    if (!gameDll_->DLLInit(EngineFactory(), &globals_))
+    // The engine's factory serves the file system too; physics is the game's own here.
+    if (!gameDll_->DLLInit(EngineFactory(), &Engine::PhysicsFactory, EngineFactory(), &globals_))
     {
         output_.Print("The game library failed to initialise (DLLInit)");
         Shutdown();

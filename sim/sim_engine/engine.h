@@ -48,9 +48,9 @@ public:
     void Shutdown();
     bool Started() const { return game_ != nullptr; }
 
-    // Map cycle. StartMap ends a running map first, then LevelInit, ServerActivate and
-    // ClientPutInServer for every connected client. False (with `error`) when the map
-    // cannot be found or the game refuses it.
+    // Map cycle. StartMap ends a running map first, then LevelInit, ServerActivate, and
+    // ClientPutInServer then ClientActive for every connected client. False (with `error`)
+    // when the map cannot be found or the game refuses it.
     bool StartMap(const std::string &name, std::string &error);
     void EndMap(); // LevelShutdown; nothing when no map runs
     bool MapRunning() const { return mapRunning_; }
@@ -117,6 +117,7 @@ private:
     int ClientIndexOfEdict(const edict_t *edict) const;
 
     static void *Factory(const char *name, int *returnCode);
+    static void *PhysicsFactory(const char *name, int *returnCode);
     // The game's reports, to the server console.
     static void GameConsole(const char *text);
 
@@ -155,6 +156,6 @@ private:
     int tickCount_ = 0;
     bool paused_ = false;
 
-    const CommandArgs *command_ = nullptr; // the command being run, for Cmd_Argv
+    CommandArgs *command_ = nullptr; // the engine's copy of the command being run, for Cmd_Argv
 };
 } // namespace sim

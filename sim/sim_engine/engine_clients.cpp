@@ -133,8 +133,10 @@ bool Engine::ExecuteCommand(int clientIndex, const CommandArgs &args)
 
     // The game learns whose command runs next (-1: the server console), then it runs.
     gameClients_->SetCommandClient(client ? clientIndex - 1 : -1);
-    const CommandArgs *outer = command_;
-    command_ = &args;
+    // The command gets the engine's own copy of its arguments, which it may write to.
+    CommandArgs running = args;
+    CommandArgs *outer = command_;
+    command_ = &running;
     Dispatch(static_cast<ConCommand *>(base));
     command_ = outer;
     return true;

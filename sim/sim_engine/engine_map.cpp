@@ -1,6 +1,6 @@
 // The engine's map cycle and frame loop, as the game sees them: LevelInit with the map's
-// entity string, ServerActivate, ClientPutInServer for the clients already there, GameFrame
-// every tick, LevelShutdown before the next map.
+// entity string, ServerActivate, ClientPutInServer and ClientActive for the clients already
+// there, GameFrame every tick, LevelShutdown before the next map.
 #include <algorithm>
 
 #include "common/paths.h"
@@ -130,7 +130,9 @@ void Engine::FreeEntityEdicts()
 
 void Engine::PutInServer(int clientIndex)
 {
-    gameClients_->ClientPutInServer(edicts_.At(clientIndex), clients_.At(clientIndex)->name.c_str());
+    edict_t *edict = edicts_.At(clientIndex);
+    gameClients_->ClientPutInServer(edict, clients_.At(clientIndex)->name.c_str());
+    gameClients_->ClientActive(edict, false);
 }
 
 void Engine::RunFrames(int count)
@@ -139,16 +141,19 @@ void Engine::RunFrames(int count)
         return;
     for (int i = 0; i < count && mapRunning_; ++i)
     {
+        ++globals_.framecount;
+        globals_.realtime = static_cast<float>(static_cast<double>(globals_.framecount) * kTickInterval);
+        globals_.absoluteframetime = kTickInterval;
         if (paused_)
         {
             gameDll_->GameFrame(false);
             continue;
         }
         ++tickCount_;
-        globals_.tickCount = tickCount_;
+        globals_.tickcount = tickCount_;
         // From the tick count, so that long runs do not drift.
         globals_.curtime = static_cast<float>(static_cast<double>(tickCount_) * kTickInterval);
-        globals_.frameTime = kTickInterval;
+        globals_.frametime = kTickInterval;
         gameDll_->GameFrame(true);
     }
 }

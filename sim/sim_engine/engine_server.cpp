@@ -75,9 +75,12 @@ void EngineServer::ClientPrintf(edict_t *edict, const char *msg)
         engine_.clientPrints_.push_back({clientIndex, msg});
 }
 
-const char *EngineServer::Cmd_Argv(int argc)
+char *EngineServer::Cmd_Argv(int argc)
 {
-    return engine_.command_ ? engine_.command_->Argv(argc) : "";
+    // Outside a command there are no arguments; the empty text is still the engine's to hand out.
+    static char none[1];
+    none[0] = '\0';
+    return engine_.command_ ? engine_.command_->Argv(argc) : none;
 }
 
 int EngineServer::Cmd_Argc()

@@ -3,8 +3,8 @@
 # messaging) look at none above them; grab and spawn look at neither each other nor more of
 # core than the plug-in object's declaration; services, at the bottom, looks at no other room.
 # LAYERS=simulator (sim/): the host and the engine look at neither each other nor the game;
-# common looks at no other room; the game looks at none but common's game door and its
-# stop for methods it does not offer.
+# common looks at no other room; the game looks at none but common's game door, its stop
+# for methods it does not offer and the stopping tables it builds its interfaces on.
 #   cmake -DLAYERS=plugin|simulator -DSOURCE_DIR=<dir holding the rooms> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.20)
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")
@@ -48,7 +48,7 @@ elseif(LAYERS STREQUAL "simulator")
   check(common none game host server sim_engine)
   check(host none game server sim_engine)
   check(sim_engine none game host server)
-  check(game common/sim_game.h,common/not_offered.h common host server sim_engine)
+  check(game common/sim_game.h,common/not_offered.h,common/unoffered_game_interfaces.h common host server sim_engine)
   check(server none game program)
 else()
   message(FATAL_ERROR "LAYERS is plugin or simulator, not '${LAYERS}'")

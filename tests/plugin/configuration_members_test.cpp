@@ -1,6 +1,7 @@
 // What the configuration read leaves in the plug-in's tables and options, with the plug-in
 // linked in so that the tests read them. Every test belongs to the one suite
 // ConfigurationMembersTest (linked_plugin_fixture.h).
+#include "common/unoffered_game_interfaces.h"
 #include "config/configuration_file.h"
 #include "config/model_list.h"
 #include "config/options.h"
@@ -33,17 +34,10 @@ TestGameDir &Game()
 }
 
 // A game that describes itself with an empty text; nothing else of it is called.
-class UndescribedGame : public IServerGameDLL
+class UndescribedGame : public sim::UnofferedServerGameDLL
 {
 public:
-    bool DLLInit(CreateInterfaceFn, CGlobalVars *) override { return false; }
-    void DLLShutdown() override {}
-    bool LevelInit(const char *, const char *, const char *, const char *, bool, bool) override { return false; }
-    void ServerActivate(edict_t *, int, int) override {}
-    void GameFrame(bool) override {}
-    void LevelShutdown() override {}
     const char *GetGameDescription() override { return ""; }
-    bool GetUserMessageInfo(int, char *, int, int &) override { return false; }
 };
 
 class ConfigurationMembersTest : public LinkedPluginTest

@@ -44,15 +44,17 @@ TEST_F(MapCycleTest, OrderOfCallsAsTheGameSeesThem)
         << "not put in the server while no map runs";
     EXPECT_THAT(Exec("run 1"), ElementsAre("run: no map is running"));
     EXPECT_THAT(Reported(Exec("map dm_quorvel")),
-                ElementsAre("[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8", "[TEST] ClientPutInServer alice 1"));
+                ElementsAre("[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8", "[TEST] ClientPutInServer alice 1",
+                            "[TEST] ClientActive 1"));
     EXPECT_THAT(Reported(Exec("run 0.015")), ElementsAre("[TEST] GameFrame", "[TEST] FireEvent round_start"))
         << "a deathmatch round starts with the map's first frame";
     EXPECT_THAT(Reported(Exec("run 1")), IsEmpty()) << "once per map";
     EXPECT_THAT(Reported(Exec("connect bob STEAM_0:1:2")),
-                ElementsAre("[TEST] ClientConnect bob 2", "[TEST] ClientPutInServer bob 2"));
+                ElementsAre("[TEST] ClientConnect bob 2", "[TEST] ClientPutInServer bob 2", "[TEST] ClientActive 2"));
     EXPECT_THAT(Reported(Exec("map dm_quorvel")),
                 ElementsAre("[TEST] LevelShutdown", "[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8",
-                            "[TEST] ClientPutInServer alice 1", "[TEST] ClientPutInServer bob 2"));
+                            "[TEST] ClientPutInServer alice 1", "[TEST] ClientActive 1", "[TEST] ClientPutInServer bob 2",
+                            "[TEST] ClientActive 2"));
     EXPECT_THAT(Reported(Exec("disconnect alice")), ElementsAre("[TEST] ClientDisconnect 1"));
 }
 
@@ -82,16 +84,29 @@ TEST_F(MapCycleTest, FramesAdvanceTimeByTheTick)
     Exec("map dm_quorvel");
     CGlobalVars &globals = server().engine().Globals();
     EXPECT_EQ(8, globals.maxClients);
-    EXPECT_FLOAT_EQ(0.015f, globals.tickInterval);
-    const int ticks = globals.tickCount;
+    EXPECT_FLOAT_EQ(0.015f, globals.interval_per_tick);
+    const int ticks = globals.tickcount;
     const float start = globals.curtime;
     Exec("run 1");
-    EXPECT_EQ(ticks + 67, globals.tickCount) << "1 s / 0.015 s, rounded";
+    EXPECT_EQ(ticks + 67, globals.tickcount) << "1 s / 0.015 s, rounded";
     EXPECT_NEAR(start + 67 * 0.015f, globals.curtime, 1e-4f);
     Exec("run 0");
-    EXPECT_EQ(ticks + 67, globals.tickCount);
+    EXPECT_EQ(ticks + 67, globals.tickcount);
     Exec("run 600");
     EXPECT_NEAR(start + (67 + 40000) * 0.015, globals.curtime, 1e-2) << "no drift over long runs";
+    EXPECT_FLOAT_EQ(0.015f, globals.frametime);
+
+    // Paused, the frames and the engine's own clock go on; the game's clock stands still.
+    const int frames = globals.framecount;
+    const float real = globals.realtime;
+    const float game = globals.curtime;
+    Exec("pause on");
+    Exec("run 0.15");
+    EXPECT_EQ(frames + 10, globals.framecount);
+    EXPECT_NEAR(real + 0.15f, globals.realtime, 1e-3f);
+    EXPECT_FLOAT_EQ(0.015f, globals.absoluteframetime);
+    EXPECT_EQ(game, globals.curtime);
+    EXPECT_EQ(ticks + 67 + 40000, globals.tickcount);
 }
 
 TEST_F(MapCycleTest, EventsGoThroughTheEngine)

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "common/sim_game.h"
+#include "common/unoffered_game_interfaces.h"
 #include "engine/eiface.h"
 #include "engine/iplayerinfo.h"
 #include "interface.h"
@@ -14,32 +15,23 @@ namespace
 int g_inits = 0;
 int g_shutdowns = 0;
 
-class FakeGame final : public IServerGameDLL,
-                       public IServerGameClients,
-                       public IServerGameEnts,
+class FakeGame final : public sim::UnofferedServerGameDLL,
+                       public sim::UnofferedServerGameClients,
+                       public sim::UnofferedServerGameEnts,
                        public IPlayerInfoManager,
                        public ISimGame
 {
 public:
-    bool DLLInit(CreateInterfaceFn, CGlobalVars *) override
+    TABLE_DESTRUCTOR_OVERRIDE(FakeGame) {}
+
+    // The engine's start goes no further than these.
+    bool DLLInit(CreateInterfaceFn, CreateInterfaceFn, CreateInterfaceFn, CGlobalVars *) override
     {
         ++g_inits;
         return false;
     }
     void DLLShutdown() override { ++g_shutdowns; }
-    bool LevelInit(const char *, const char *, const char *, const char *, bool, bool) override { return false; }
-    void ServerActivate(edict_t *, int, int) override {}
-    void GameFrame(bool) override {}
-    void LevelShutdown() override {}
-    const char *GetGameDescription() override { return "fake"; }
-    bool GetUserMessageInfo(int, char *, int, int &) override { return false; }
 
-    bool ClientConnect(edict_t *, const char *, const char *, char *, int) override { return false; }
-    void ClientPutInServer(edict_t *, const char *) override {}
-    void ClientDisconnect(edict_t *) override {}
-    void SetCommandClient(int) override {}
-
-    CBaseEntity *EdictToBaseEntity(edict_t *) override { return nullptr; }
     IPlayerInfo *GetPlayerInfo(edict_t *) override { return nullptr; }
 
     void SetConsoleOutput(ConsoleOutputFn) override {}

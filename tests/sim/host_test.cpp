@@ -211,7 +211,8 @@ TEST(HostRetention, ALibraryAVirtualTableStillRunsStaysLoaded)
     sim::Server server(options);
     ASSERT_TRUE(server.Start());
     ASSERT_TRUE(game.Open(server.engine().GameLibraryPath())) << game.Error();
-    table.reset(new ReadOnlyTable(server.engine().GameDll(), 8, ReadOnlyTable::Start::Writable));
+    const int kGameDllEntries = 33; // IServerGameDLL's whole table
+    table.reset(new ReadOnlyTable(server.engine().GameDll(), kGameDllEntries, ReadOnlyTable::Start::Writable));
     ASSERT_TRUE(table->ok());
     ASSERT_EQ(1, server.host().LoadPlugin(TestPluginPath(), nullptr, 0));
     ASSERT_TRUE(table->Lock());

@@ -107,6 +107,11 @@ public:
         Say("ClientPutInServer " + std::string(name) + " " + std::to_string(engine->IndexOfEdict(edict)));
         RETURN_META(MRES_IGNORED);
     }
+    void ClientActive(edict_t *edict, bool)
+    {
+        Say("ClientActive " + std::to_string(engine->IndexOfEdict(edict)));
+        RETURN_META(MRES_IGNORED);
+    }
     void ClientDisconnect(edict_t *edict)
     {
         Say("ClientDisconnect " + std::to_string(engine->IndexOfEdict(edict)));
@@ -149,6 +154,7 @@ bool TestPlugin::Hooks(bool add)
     TEST_HOOK(&IServerGameDLL::LevelShutdown, gameDll, &TestPlugin::LevelShutdown);
     TEST_HOOK(&IServerGameClients::ClientConnect, gameClients, &TestPlugin::ClientConnect);
     TEST_HOOK(&IServerGameClients::ClientPutInServer, gameClients, &TestPlugin::ClientPutInServer);
+    TEST_HOOK(&IServerGameClients::ClientActive, gameClients, &TestPlugin::ClientActive);
     TEST_HOOK(&IServerGameClients::ClientDisconnect, gameClients, &TestPlugin::ClientDisconnect);
     TEST_HOOK(&IServerGameClients::SetCommandClient, gameClients, &TestPlugin::SetCommandClient);
 #undef TEST_HOOK

@@ -1,6 +1,7 @@
 // Edicts: the engine's slots for networked entities, and the parts of an entity the engine sees.
 #pragma once
 
+#include "engine/globalvars.h"
 #include "mathlib/vector.h"
 #include "table_destructor.h"
 
@@ -100,15 +101,4 @@ struct edict_t
             return "";
         return networkable->GetClassName();
     }
-};
-
-// The server's global variables, shared by the engine with the game and the plug-ins.
-class CGlobalVars
-{
-public:
-    float curtime; // server time in seconds
-    int maxClients;
-    float frameTime; // length of the current frame
-    int tickCount;
-    float tickInterval;
 };

@@ -1,0 +1,47 @@
+// Table entries the simulated server does not offer: a call into one stops the server at once
+// with a line naming the method, rather than answering with a made-up result.
+#include <functional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/eiface.h"
+#include "sim_fixture.h"
+
+namespace
+{
+class UnofferedMethodsTest : public SimServerTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options = SimServerTest::MakeOptions();
+        options.loadPlugins = false;
+        return options;
+    }
+};
+
+TEST_F(UnofferedMethodsTest, StopTheServerNamingTheMethod)
+{
+    // As a plug-in reaches them: the engine's table from its factory, the game's from its own.
+    auto *engine = static_cast<IVEngineServer *>(
+        server().engine().EngineFactory()(ENGINE_SERVER_INTERFACE_VERSION, nullptr));
+    auto *game = static_cast<IServerGameDLL *>(
+        server().engine().ServerFactory()(SERVER_GAME_DLL_INTERFACE_VERSION, nullptr));
+    ASSERT_NE(nullptr, engine);
+    ASSERT_NE(nullptr, game);
+    const struct
+    {
+        const char *method;
+        std::function<void()> call;
+    } cases[] = {
+        {"UnofferedEngineServer::ServerCommand\\(const char\\*\\)", [engine] { engine->ServerCommand("echo\n"); }},
+        {"UnofferedEngineServer::IsDedicatedServer\\(\\)", [engine] { engine->IsDedicatedServer(); }},
+        {"UnofferedServerGameDLL::GameInit\\(\\)", [game] { game->GameInit(); }},
+    };
+    for (const auto &c : cases)
+        EXPECT_EXIT(c.call(), ::testing::ExitedWithCode(3),
+                    std::string("quorvel-sim: the simulated server does not offer .*") + c.method)
+            << c.method;
+}
+} // namespace

@@ -33,9 +33,9 @@ void Integrate(CBaseEntity *entity, Vector &velocity, float seconds)
         }
         entity->m_origin = trace.endpos;
         left *= 1.0f - trace.fraction;
-        const float into = velocity.Dot(trace.normal);
+        const float into = velocity.Dot(trace.plane.normal);
         if (into < 0.0f)
-            velocity -= trace.normal * into;
+            velocity -= trace.plane.normal * into;
     }
     entity->m_velocity = velocity;
 }

@@ -96,10 +96,10 @@ public:
         info->collisionGroup = entity->m_CollisionGroup;
         info->moveType = entity->m_MoveType;
         info->moveCollide = entity->m_MoveCollide;
-        info->solidType = entity->m_collision.m_nSolidType;
-        info->solidFlags = entity->m_collision.m_usSolidFlags;
+        info->solidType = entity->m_Collision.m_nSolidType;
+        info->solidFlags = entity->m_Collision.m_usSolidFlags;
         info->health = entity->m_iHealth;
-        info->refHandle = entity->m_handle.Value();
+        info->refHandle = static_cast<unsigned long>(entity->m_handle.ToInt());
         info->callCount = entity->m_calls.Count();
         info->callTotal = entity->m_calls.total;
         for (int i = 0; i < info->callCount; ++i)
@@ -117,7 +117,7 @@ public:
         }
         if (const PhysicsProp *prop = ToPhysicsProp(entity))
         {
-            info->physicsAttacker = prop->m_hPhysicsAttacker.Value();
+            info->physicsAttacker = static_cast<unsigned long>(prop->m_hPhysicsAttacker.ToInt());
             info->lastPhysicsInfluenceTime = prop->m_flLastPhysicsInfluenceTime;
         }
         if (const CPropVehicleDriveable *vehicle = ToVehicle(entity))

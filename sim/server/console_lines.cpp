@@ -285,8 +285,9 @@ bool Server::Ents(const CommandArgs &args)
                            info.physicsDrag ? "on" : "off", info.physicsMotion ? "on" : "off", info.physicsMass);
         else
             line += Format(" gravity %g", info.gravity);
-        if (const int attacker = static_cast<int>(info.physicsAttacker & CBaseHandle::kIndexMask))
-            line += Format(" attacker %d", attacker);
+        const CBaseHandle attacker(info.physicsAttacker);
+        if (attacker.IsValid() && attacker.GetEntryIndex() != 0)
+            line += Format(" attacker %d", attacker.GetEntryIndex());
         output_.Print(line.c_str());
         ++listed;
     }

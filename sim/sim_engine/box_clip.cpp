@@ -23,8 +23,8 @@ bool ClipRayToBox(const Ray_t &ray, const Vector &mins, const Vector &maxs, BoxH
     int enterAxis = -1;
     for (int axis = 0; axis < 3; ++axis)
     {
-        const float start = Axis(ray.start, axis);
-        const float delta = Axis(ray.delta, axis);
+        const float start = Axis(ray.m_Start, axis);
+        const float delta = Axis(ray.m_Delta, axis);
         const float low = Axis(mins, axis);
         const float high = Axis(maxs, axis);
         if (!(start > low && start < high))
@@ -49,14 +49,15 @@ bool ClipRayToBox(const Ray_t &ray, const Vector &mins, const Vector &maxs, BoxH
     }
     if (inside)
     {
-        hit = BoxHit{0.0f, true, -1, 0.0f, Vector()};
+        hit = BoxHit{0.0f, true, leave, -1, 0.0f, Vector()};
         return true;
     }
     if (enterAxis < 0 || enter < 0.0f || enter >= 1.0f || enter > leave)
         return false;
-    const bool positive = Axis(ray.delta, enterAxis) > 0.0f;
+    const bool positive = Axis(ray.m_Delta, enterAxis) > 0.0f;
     hit.fraction = enter;
     hit.startsolid = false;
+    hit.leave = 0.0f;
     hit.axis = enterAxis;
     hit.face = positive ? Axis(mins, enterAxis) : Axis(maxs, enterAxis);
     hit.normal = Vector();
@@ -66,7 +67,7 @@ bool ClipRayToBox(const Ray_t &ray, const Vector &mins, const Vector &maxs, BoxH
 
 Vector HitPosition(const Ray_t &ray, const BoxHit &hit)
 {
-    Vector position = ray.start + ray.delta * hit.fraction;
+    Vector position = ray.m_Start + ray.m_Delta * hit.fraction;
     if (hit.axis >= 0)
         Axis(position, hit.axis) = hit.face;
     return position;

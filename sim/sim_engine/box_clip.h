@@ -1,7 +1,8 @@
-// Where a ray meets an axis-aligned box: the one piece of geometry behind every trace.
+// Where a ray meets an axis-aligned box: the one piece of geometry behind every trace. The
+// ray is a line: its extents are not looked at.
 #pragma once
 
-#include "engine/IEngineTrace.h"
+#include "engine/cmodel.h"
 
 namespace sim
 {
@@ -9,6 +10,7 @@ struct BoxHit
 {
     float fraction;  // share of the ray travelled to the box
     bool startsolid; // the ray starts inside the box
+    float leave;     // starting inside: the share travelled when the ray leaves it (1 or more: never)
     int axis;        // of the face entered: 0 x, 1 y, 2 z (-1 when starting inside)
     float face;      // that face's coordinate on its axis
     Vector normal;   // that face's outward normal

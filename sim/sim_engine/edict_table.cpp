@@ -8,10 +8,10 @@ EdictTable::EdictTable()
 {
     for (edict_t &edict : edicts_)
     {
-        edict.stateFlags = FL_EDICT_FREE;
-        edict.serialNumber = 0;
-        edict.networkable = nullptr;
-        edict.unknown = nullptr;
+        edict.SetEdict(nullptr, false);
+        edict.m_pNetworkable = nullptr;
+        edict.m_NetworkSerialNumber = 0;
+        edict.SetFree();
     }
     RestAll();
 }
@@ -19,9 +19,7 @@ EdictTable::EdictTable()
 edict_t *EdictTable::Take(int index)
 {
     edict_t &edict = edicts_[index];
-    edict.stateFlags &= ~FL_EDICT_FREE;
-    edict.networkable = nullptr;
-    edict.unknown = nullptr;
+    Detach(&edict);
     if (index >= takenBound_)
         takenBound_ = index + 1;
     return &edict;
@@ -42,7 +40,7 @@ edict_t *EdictTable::Allocate(int forceIndex, float now)
     {
         if (!edicts_[i].IsFree())
             continue;
-        if (now - freedAt_[i] >= kRestSeconds)
+        if (now - edicts_[i].freetime >= kRestSeconds)
             return Take(i);
         if (restless < 0)
             restless = i;
@@ -57,22 +55,22 @@ void EdictTable::Free(edict_t *edict, float freedAt)
     const int index = IndexOf(edict);
     if (index < 0 || edict->IsFree())
         return;
-    freedAt_[index] = freedAt;
     Detach(edict);
-    edict->stateFlags = FL_EDICT_FREE;
-    edict->serialNumber = (edict->serialNumber + 1) & CBaseHandle::kSerialMask;
+    edict->SetFree();
+    edict->freetime = freedAt;
+    edict->m_NetworkSerialNumber = (edict->m_NetworkSerialNumber + 1) & ((1 << NUM_SERIAL_NUM_BITS) - 1);
 }
 
 void EdictTable::RestAll()
 {
-    for (float &time : freedAt_)
-        time = kLongAgo;
+    for (edict_t &edict : edicts_)
+        edict.freetime = kLongAgo;
 }
 
 void EdictTable::Detach(edict_t *edict)
 {
-    edict->networkable = nullptr;
-    edict->unknown = nullptr;
+    edict->SetEdict(nullptr, false);
+    edict->m_pNetworkable = nullptr;
 }
 
 edict_t *EdictTable::At(int index)

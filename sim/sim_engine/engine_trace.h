@@ -13,11 +13,40 @@ class EngineTrace final : public IEngineTrace
 public:
     explicit EngineTrace(EdictTable &edicts) : edicts_(edicts) {}
 
-    // The nearest thing the ray meets whose contents share a bit with `mask`: world brushes
-    // (CONTENTS_SOLID), then entities the filter lets through (a null filter lets every one
-    // through); on a tie the world, then the lower edict. An entity is met at the box its
-    // collideable reports around its origin, without regard to its angles.
-    void TraceRay(const Ray_t &ray, unsigned int mask, ITraceFilter *filter, CGameTrace *trace) override;
+    int GetPointContents(const Vector &position, IHandleEntity **entity) override;
+    int GetPointContents_Collideable(ICollideable *collideable, const Vector &position) override;
+    void ClipRayToEntity(const Ray_t &ray, unsigned int mask, IHandleEntity *entity, trace_t *trace) override;
+    void ClipRayToCollideable(const Ray_t &ray, unsigned int mask, ICollideable *collideable,
+                              trace_t *trace) override;
+    // The nearest thing the line meets whose contents share a bit with `mask`: world brushes
+    // (CONTENTS_SOLID) unless the filter's trace type is entities only, then the entities the
+    // filter lets through unless it is world only (a null filter lets everything through); on
+    // a tie the world, then the lower edict. An entity is met at the box its collideable
+    // reports around its origin, without regard to its angles, while it is solid: as
+    // CONTENTS_MONSTER in a character's collision group, else as CONTENTS_SOLID. A ray
+    // starting inside a solid stops at once (fraction 0). Swept boxes are not offered.
+    void TraceRay(const Ray_t &ray, unsigned int mask, ITraceFilter *filter, trace_t *trace) override;
+    void SetupLeafAndEntityListRay(const Ray_t &ray, CTraceListData &traceData) override;
+    void SetupLeafAndEntityListBox(const Vector &boxMins, const Vector &boxMaxs, CTraceListData &traceData) override;
+    void TraceRayAgainstLeafAndEntityList(const Ray_t &ray, CTraceListData &traceData, unsigned int mask,
+                                          ITraceFilter *filter, trace_t *trace) override;
+    void SweepCollideable(ICollideable *collideable, const Vector &absStart, const Vector &absEnd,
+                          const QAngle &angles, unsigned int mask, ITraceFilter *filter, trace_t *trace) override;
+#if defined(_WIN32)
+    void EnumerateEntities(const Vector &absMins, const Vector &absMaxs, IEntityEnumerator *enumerator) override;
+    void EnumerateEntities(const Ray_t &ray, bool triggers, IEntityEnumerator *enumerator) override;
+#else
+    void EnumerateEntities(const Ray_t &ray, bool triggers, IEntityEnumerator *enumerator) override;
+    void EnumerateEntities(const Vector &absMins, const Vector &absMaxs, IEntityEnumerator *enumerator) override;
+#endif
+    ICollideable *GetCollideable(IHandleEntity *entity) override;
+    int GetStatByIndex(int index, bool clear) override;
+    void GetBrushesInAABB(const Vector &mins, const Vector &maxs, CUtlVector<int> *output,
+                          int contentsMask) override;
+    CPhysCollide *GetCollidableFromDisplacementsInAABB(const Vector &mins, const Vector &maxs) override;
+    bool GetBrushInfo(int brush, CUtlVector<const cplane_t *> *planes, int *contents) override;
+    bool PointOutsideWorld(const Vector &point) override;
+    int GetLeafContainingPoint(const Vector &point) override;
 
 private:
     EdictTable &edicts_;

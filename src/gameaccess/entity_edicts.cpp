@@ -32,7 +32,7 @@ Vector VFuncs::CollisionOrigin(edict_t *edict)
 CBaseEntity *VFuncs::EntityOfHandle(uint32_t handle)
 {
     // Index 0 is the world, which no handle designates: an empty field needs no engine call.
-    const int index = static_cast<int>(handle & CBaseHandle::kIndexMask);
+    const int index = CBaseHandle(handle).GetEntryIndex();
     if (index == 0)
         return nullptr;
     edict_t *edict = g_Services.engine->PEntityOfEntIndex(index);

@@ -1,5 +1,8 @@
-// The game's entity property codes that the plug-in sets, with the game's values.
+// The game's entity property codes that the plug-in sets, with the game's values. The solid
+// types are the engine's too (engine/const.h).
 #pragma once
+
+#include "engine/const.h"
 
 enum Collision_Group_t : int
 {
@@ -22,10 +25,4 @@ enum MoveType_t : int
 enum MoveCollide_t : int
 {
     MOVECOLLIDE_DEFAULT = 0,
-};
-
-enum SolidType_t : int
-{
-    SOLID_BBOX = 2,
-    SOLID_VPHYSICS = 6,
 };

@@ -60,7 +60,7 @@ void VFuncs::SetPhysicsAttacker(CBaseEntity *entity, CBaseEntity *attacker)
     IServerNetworkable *networkable = attackerEdict ? attackerEdict->GetNetworkable() : nullptr;
     if (!networkable)
         return;
-    const uint32_t handle = static_cast<uint32_t>(networkable->GetEntityHandle()->GetRefHandle().Value());
+    const uint32_t handle = static_cast<uint32_t>(networkable->GetEntityHandle()->GetRefEHandle().ToInt());
     StoreAt(entity, offset, handle);
 }
 

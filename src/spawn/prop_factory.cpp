@@ -9,7 +9,7 @@
 namespace
 {
 // The edict state bits the game sets for a prop that has just changed whole.
-const int kNewPropEdictFlags = 0x001 | 0x080 | 0x100;
+const int kNewPropEdictFlags = FL_EDICT_CHANGED | FL_EDICT_DIRTY_PVS_INFORMATION | FL_FULL_EDICT_CHANGED;
 } // namespace
 
 CBaseEntity *CSigSym::CreateEntityByName(const char *className, int forceEdictIndex)
@@ -38,7 +38,7 @@ CBaseEntity *CSigSym::SpawnPhysicsProp(const char *model, Vector *origin, QAngle
     VFuncs::SetMoveCollide(prop, MOVECOLLIDE_DEFAULT);
     VFuncs::SetSolid(prop, SOLID_BBOX);
     if (edict_t *edict = VFuncs::EdictOfEntity(prop))
-        edict->stateFlags |= kNewPropEdictFlags;
+        edict->m_fStateFlags |= kNewPropEdictFlags;
     VFuncs::KeyValue(prop, "model", model);
     VFuncs::KeyValue(prop, "rendercolor", "255 255 255");
     VFuncs::KeyValue(prop, "renderamt", "255");

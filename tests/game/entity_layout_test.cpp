@@ -53,8 +53,8 @@ TEST_F(EntityLayoutTest, HandlesCarryTheEdictIndex)
         const unsigned long handle = Describe(index).refHandle;
         EXPECT_EQ(handle & 0xFFF, static_cast<unsigned long>(index));
         // What a plug-in follows: networkable, its handle entity, that entity's handle.
-        EXPECT_EQ(edict->GetNetworkable()->GetEntityHandle()->GetRefHandle().Value(), handle);
-        EXPECT_EQ(edict->GetUnknown()->GetRefHandle().Value(), handle);
+        EXPECT_EQ(edict->GetNetworkable()->GetEntityHandle()->GetRefEHandle().ToInt(), static_cast<int>(handle));
+        EXPECT_EQ(edict->GetUnknown()->GetRefEHandle().ToInt(), static_cast<int>(handle));
     }
 }
 

@@ -2,10 +2,42 @@
 // boxes of the entities the game keeps on the edicts.
 #include "game_server_fixture.h"
 
+#include <stdint.h>
+#include <string.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "engine/IEngineTrace.h"
 
 namespace
 {
+// A filter that lets every entity through and notes what the engine asked of it.
+class RecordingFilter : public ITraceFilter
+{
+public:
+    explicit RecordingFilter(TraceType_t type) : type_(type) {}
+
+    bool ShouldHitEntity(IHandleEntity *entity, int contentsMask) override
+    {
+        offered.push_back(entity);
+        masks.push_back(contentsMask);
+        return true;
+    }
+    TraceType_t GetTraceType() const override
+    {
+        ++typeAsked;
+        return type_;
+    }
+
+    std::vector<IHandleEntity *> offered;
+    std::vector<int> masks;
+    mutable int typeAsked = 0;
+
+private:
+    TraceType_t type_;
+};
+
 class TraceTest : public GameServerTest
 {
 protected:
@@ -16,13 +48,11 @@ protected:
         ASSERT_NE(trace, nullptr);
     }
 
-    CGameTrace Trace(const Vector &from, const Vector &to, unsigned int mask, ITraceFilter *filter)
+    void Trace(const Vector &from, const Vector &to, unsigned int mask, ITraceFilter *filter, CGameTrace &result)
     {
         Ray_t ray;
         ray.Init(from, to);
-        CGameTrace result;
         trace->TraceRay(ray, mask, filter, &result);
-        return result;
     }
 
     // The class of what the trace hit; "" for nothing.
@@ -70,7 +100,8 @@ TEST_F(TraceTest, RaysStopAtTheNearestThingTheirMaskAndFilterLetThemMeet)
     };
     for (const Case &c : cases)
     {
-        const CGameTrace result = Trace(c.from, c.to, c.mask, c.filter);
+        CGameTrace result;
+        Trace(c.from, c.to, c.mask, c.filter, result);
         EXPECT_EQ(HitClass(result), c.hit) << c.what;
         EXPECT_NEAR(result.endpos.x, c.endpos.x, 1e-3) << c.what;
         EXPECT_NEAR(result.endpos.y, c.endpos.y, 1e-3) << c.what;
@@ -83,20 +114,115 @@ TEST_F(TraceTest, RaysStopAtTheNearestThingTheirMaskAndFilterLetThemMeet)
 TEST_F(TraceTest, ARayStartingOnTheFloorMeetsItOnlyGoingDown)
 {
     CTraceFilterHitAll all;
-    EXPECT_EQ(HitClass(Trace({0, -500, 0}, {100, -500, 0}, MASK_SHOT, &all)), "") << "along it";
-    EXPECT_EQ(HitClass(Trace({0, -500, 0}, {0, -500, 50}, MASK_SHOT, &all)), "") << "up from it";
-    const CGameTrace down = Trace({0, -500, 0}, {0, -500, -50}, MASK_SHOT, &all);
+    CGameTrace along, up, down;
+    Trace({0, -500, 0}, {100, -500, 0}, MASK_SHOT, &all, along);
+    Trace({0, -500, 0}, {0, -500, 50}, MASK_SHOT, &all, up);
+    Trace({0, -500, 0}, {0, -500, -50}, MASK_SHOT, &all, down);
+    EXPECT_EQ(HitClass(along), "") << "along it";
+    EXPECT_EQ(HitClass(up), "") << "up from it";
     EXPECT_EQ(HitClass(down), "worldspawn");
     EXPECT_EQ(down.fraction, 0.0f);
-    EXPECT_EQ(down.normal, Vector(0, 0, 1));
+    EXPECT_EQ(down.plane.normal, Vector(0, 0, 1));
 }
 
 TEST_F(TraceTest, WithoutALevelThereIsNoWorld)
 {
     engine().EndMap();
     CTraceFilterHitAll all;
-    const CGameTrace result = Trace({0, 0, 100}, {0, 0, -100}, MASK_SHOT, &all);
+    CGameTrace result;
+    Trace({0, 0, 100}, {0, 0, -100}, MASK_SHOT, &all, result);
     EXPECT_EQ(result.m_pEnt, nullptr);
+    EXPECT_EQ(result.fraction, 1.0f);
+}
+
+// The trace as the engine's own code lays it out, read byte by byte at the places the real
+// engine writes them: a caller built on other declarations would read these bytes.
+TEST_F(TraceTest, TheEngineWritesTheWholeTraceAtTheRealOffsetsAndNothingPastIt)
+{
+    struct Guarded
+    {
+        unsigned char bytes[84];
+        unsigned char after[32];
+    } guarded;
+    memset(&guarded, 0xCD, sizeof guarded);
+    ASSERT_EQ(sizeof(CGameTrace), sizeof guarded.bytes);
+    CTraceFilterHitAll all;
+    Ray_t ray;
+    ray.Init(Vector(-100, 128, 24), Vector(100, 128, 24)); // the drum's side, at (-16 128 24)
+    trace->TraceRay(ray, MASK_SHOT, &all, reinterpret_cast<CGameTrace *>(guarded.bytes));
+
+    auto floatAt = [&](int offset) {
+        float value;
+        memcpy(&value, guarded.bytes + offset, sizeof value);
+        return value;
+    };
+    auto wordAt = [&](int offset) {
+        uint32_t value;
+        memcpy(&value, guarded.bytes + offset, sizeof value);
+        return value;
+    };
+    EXPECT_EQ(floatAt(0), -100.0f) << "startpos";
+    EXPECT_EQ(floatAt(12), -16.0f) << "endpos";
+    EXPECT_EQ(floatAt(16), 128.0f);
+    EXPECT_EQ(floatAt(20), 24.0f);
+    EXPECT_EQ(floatAt(24), -1.0f) << "the plane's normal";
+    EXPECT_EQ(floatAt(36), 16.0f) << "the plane's distance";
+    EXPECT_EQ(guarded.bytes[40], 0) << "the plane faces along x";
+    EXPECT_EQ(guarded.bytes[41], 1) << "its x component is negative";
+    EXPECT_NEAR(floatAt(44), 0.42f, 1e-6) << "fraction";
+    EXPECT_EQ(wordAt(48), static_cast<uint32_t>(CONTENTS_SOLID)) << "contents";
+    EXPECT_EQ(guarded.bytes[54], 0) << "allsolid";
+    EXPECT_EQ(guarded.bytes[55], 0) << "startsolid";
+    const char *surfaceName = nullptr;
+    memcpy(&surfaceName, guarded.bytes + 60, sizeof surfaceName);
+    ASSERT_NE(surfaceName, nullptr) << "the surface's name";
+    EXPECT_EQ(wordAt(68), 0u) << "hitgroup";
+    void *entity = nullptr;
+    memcpy(&entity, guarded.bytes + 76, sizeof entity);
+    EXPECT_EQ(entity, Entity(EntityIndex("prop_physics"))) << "m_pEnt";
+    EXPECT_EQ(wordAt(80), 0u) << "hitbox";
+    for (unsigned char byte : guarded.after)
+        ASSERT_EQ(byte, 0xCD) << "the engine wrote past the 84 bytes of a trace";
+}
+
+TEST_F(TraceTest, TheFiltersTraceTypeChoosesWhatIsTestedAndOnlyEntitiesAreOfferedToIt)
+{
+    const int alice = ConnectPlayer("alice"); // at (-256 0 0)
+    // From above alice's head down through her to the floor.
+    const Vector from(-256, 0, 100), to(-256, 0, -100);
+    struct Case
+    {
+        TraceType_t type;
+        const char *hit;
+        bool offersAlice;
+    } cases[] = {
+        {TRACE_EVERYTHING, "player", true},
+        {TRACE_ENTITIES_ONLY, "player", true},
+        {TRACE_WORLD_ONLY, "worldspawn", false},
+        {TRACE_EVERYTHING_FILTER_PROPS, "player", true},
+    };
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        RecordingFilter filter(c.type);
+        CGameTrace result;
+        Trace(from, to, MASK_SHOT, &filter, result);
+        EXPECT_EQ(HitClass(result), c.hit);
+        EXPECT_GE(filter.typeAsked, 1);
+        const bool offeredAlice =
+            std::find(filter.offered.begin(), filter.offered.end(), Entity(alice)) != filter.offered.end();
+        EXPECT_EQ(offeredAlice, c.offersAlice);
+        EXPECT_EQ(std::find(filter.offered.begin(), filter.offered.end(), Entity(0)), filter.offered.end())
+            << "the world is never offered";
+        for (int mask : filter.masks)
+            EXPECT_EQ(mask, static_cast<int>(MASK_SHOT));
+    }
+
+    // Entities only: below the floor is nothing to stop at.
+    RecordingFilter entitiesOnly(TRACE_ENTITIES_ONLY);
+    CGameTrace result;
+    Trace({0, -500, 100}, {0, -500, -100}, MASK_SHOT, &entitiesOnly, result);
+    EXPECT_EQ(HitClass(result), "");
     EXPECT_EQ(result.fraction, 1.0f);
 }
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(VirtualSlotsTest, GetDataDescMapReturnsEachClassesOwnMap)
         ASSERT_GE(index, 0);
         datamap_t *map = CallSlot<datamap_t *>(Entity(index), kSlots.getDataDescMap);
         ASSERT_NE(map, nullptr);
-        EXPECT_STREQ(map->className, entry.mapName);
+        EXPECT_STREQ(map->dataClassName, entry.mapName);
         EXPECT_EQ(LastCall(index), "GetDataDescMap");
     }
 }

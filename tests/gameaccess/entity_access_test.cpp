@@ -173,11 +173,11 @@ TEST_F(EntityAccess, HandlesWithoutALiveEdictResolveToNull)
     const int freeSlot = server().engine().Globals().maxClients;
     ASSERT_TRUE(server().engine().Edict(freeSlot)->IsFree());
     const uint32_t cases[] = {
-        0,                                   // empty
-        CBaseHandle(0, 5).Value(),           // index part 0 with a serial: not the world
-        CBaseHandle(freeSlot, 0).Value(),    // a free edict
-        CBaseHandle(MAX_EDICTS, 0).Value(),  // past the engine's edicts
-        0xFFFFFFFFu,                         // the game's "no entity"
+        0,                                                         // empty
+        static_cast<uint32_t>(CBaseHandle(0, 5).ToInt()),          // index part 0 with a serial: not the world
+        static_cast<uint32_t>(CBaseHandle(freeSlot, 0).ToInt()),   // a free edict
+        static_cast<uint32_t>(CBaseHandle(MAX_EDICTS, 0).ToInt()), // past the engine's edicts
+        INVALID_EHANDLE_INDEX,                                     // the game's "no entity"
     };
     for (uint32_t handle : cases)
     {
@@ -185,7 +185,7 @@ TEST_F(EntityAccess, HandlesWithoutALiveEdictResolveToNull)
         EXPECT_EQ(nullptr, VFuncs::EntityOfHandle(handle));
     }
     const int propIndex = server().engine().EngineServer()->IndexOfEdict(Find("prop_physics"));
-    EXPECT_EQ(FindEntity("prop_physics"), VFuncs::EntityOfHandle(CBaseHandle(propIndex, 9).Value()));
+    EXPECT_EQ(FindEntity("prop_physics"), VFuncs::EntityOfHandle(static_cast<uint32_t>(CBaseHandle(propIndex, 9).ToInt())));
 }
 
 #if QUORVEL_LINUX_ONLY

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_entity.h"
+#include "support/fake_networkable.h"
 
 namespace
 {
@@ -59,15 +60,12 @@ TEST(FieldCache, GetterGivesNullUntilFound)
 }
 
 // The attacker as the access layer reads it: its edict, the networkable part, the handle.
-class FakeNetworkable : public IServerNetworkable, public IHandleEntity
+class AttackerHandle : public IHandleEntity
 {
 public:
-    explicit FakeNetworkable(CBaseHandle handle) : handle_(handle) {}
-    IHandleEntity *GetEntityHandle() override { return this; }
-    edict_t *GetEdict() const override { return nullptr; }
-    const char *GetClassName() const override { return "player"; }
-    void SetRefHandle(const CBaseHandle &handle) override { handle_ = handle; }
-    const CBaseHandle &GetRefHandle() const override { return handle_; }
+    explicit AttackerHandle(CBaseHandle handle) : handle_(handle) {}
+    void SetRefEHandle(const CBaseHandle &handle) override { handle_ = handle; }
+    const CBaseHandle &GetRefEHandle() const override { return handle_; }
 
 private:
     CBaseHandle handle_;
@@ -83,20 +81,21 @@ TEST(FieldCache, AccessorsOfOneFieldKeepSeparateCaches)
     first.Write<uint32_t>(FakeEntity::At(8), 0);
     EXPECT_EQ(nullptr, VFuncs::GetPhysicsAttacker(first.Entity()));
 
-    FakeNetworkable networkable(CBaseHandle(3, 77));
+    AttackerHandle handle(CBaseHandle(3, 77));
+    FakeNetworkable networkable("player", &handle);
     edict_t attackerEdict = {};
-    attackerEdict.networkable = &networkable;
+    attackerEdict.m_pNetworkable = &networkable;
     FakeEntity attacker(nullptr);
     attacker.Write<edict_t *>(kEntityEdictOffset, &attackerEdict);
 
     VFuncs::SetPhysicsAttacker(second.Entity(), attacker.Entity());
-    EXPECT_EQ(CBaseHandle(3, 77).Value(), second.Read<uint32_t>(FakeEntity::At(16)));
+    EXPECT_EQ(static_cast<uint32_t>(CBaseHandle(3, 77).ToInt()), second.Read<uint32_t>(FakeEntity::At(16)));
     EXPECT_EQ(4, second.UntouchedFrom(FakeEntity::At(8), 4));
 }
 
 bool SetCollisionGroup(CBaseEntity *e) { return VFuncs::SetCollisionGroup(e, COLLISION_GROUP_DEBRIS); }
 bool SetMoveCollide(CBaseEntity *e) { return VFuncs::SetMoveCollide(e, static_cast<MoveCollide_t>(0x1203)); }
-bool SetSolid(CBaseEntity *e) { return VFuncs::SetSolid(e, static_cast<SolidType_t>(0x0502)); }
+bool SetSolid(CBaseEntity *e) { return VFuncs::SetSolid(e, SOLID_VPHYSICS); }
 bool SetVehicleType(CBaseEntity *e)
 {
     VFuncs::SetVehicleType(static_cast<CPropVehicleDriveable *>(e), 0x01020304u);
@@ -123,7 +122,7 @@ TEST(FieldWidths, EachSetterWritesItsWidthOnly)
     const Case cases[] = {
         {"m_CollisionGroup", SetCollisionGroup, 4, 1},
         {"m_MoveCollide", SetMoveCollide, 1, 0x03},
-        {"m_nSolidType", SetSolid, 1, 0x02},
+        {"m_nSolidType", SetSolid, 1, 0x06},
         {"m_nVehicleType", SetVehicleType, 4, 0x01020304u},
 #if QUORVEL_LINUX_ONLY
         {"m_usSolidFlags", SetSolidFlags, 2, 0x0204},

@@ -22,16 +22,16 @@ typedescription_t Field(fieldtype_t type, const char *name, int offset, datamap_
 struct Maps
 {
     typedescription_t deeperFields[1] = {Field(FIELD_INTEGER, "m_iDeep", 8)};
-    datamap_t deeper = {deeperFields, 1, "Deeper", nullptr};
+    datamap_t deeper = {deeperFields, 1, "Deeper", nullptr, false, false, 0};
 
     typedescription_t memberBaseFields[1] = {Field(FIELD_FLOAT, "m_flMemberBase", 2)};
-    datamap_t memberBase = {memberBaseFields, 1, "MemberBase", nullptr};
+    datamap_t memberBase = {memberBaseFields, 1, "MemberBase", nullptr, false, false, 0};
 
     typedescription_t memberFields[2] = {
         Field(FIELD_INTEGER, "m_iInner", 4),
         Field(FIELD_EMBEDDED, "m_Deeper", 16, &deeper),
     };
-    datamap_t member = {memberFields, 2, "Member", &memberBase};
+    datamap_t member = {memberFields, 2, "Member", &memberBase, false, false, 0};
 
     typedescription_t baseFields[4] = {
         Field(FIELD_FLOAT, "m_flGravity", 8),
@@ -39,12 +39,12 @@ struct Maps
         Field(FIELD_INTEGER, "m_iHidden", 20),
         Field(FIELD_INTEGER, "m_Void", 24),
     };
-    datamap_t base = {baseFields, 4, "Base", nullptr};
+    datamap_t base = {baseFields, 4, "Base", nullptr, false, false, 0};
 
     // Fields that a walk of a map with no fields must never reach.
     typedescription_t unreachable[1] = {Field(FIELD_INTEGER, "m_iHidden", 60)};
-    datamap_t negative = {unreachable, -1, "Negative", &base};
-    datamap_t empty = {unreachable, 0, "Empty", &negative};
+    datamap_t negative = {unreachable, -1, "Negative", &base, false, false, 0};
+    datamap_t empty = {unreachable, 0, "Empty", &negative, false, false, 0};
 
     typedescription_t derivedFields[4] = {
         Field(FIELD_INTEGER, "m_iShared", 40),
@@ -52,7 +52,7 @@ struct Maps
         Field(FIELD_EMBEDDED, "m_Member", 100, &member),
         Field(FIELD_INTEGER, "m_iInner", 48),
     };
-    datamap_t derived = {derivedFields, 4, "Derived", &empty};
+    datamap_t derived = {derivedFields, 4, "Derived", &empty, false, false, 0};
 };
 
 TEST(FieldSearch, FindsTheFirstMatchInSearchOrder)

@@ -23,7 +23,7 @@ TEST_F(ViewModelIndex, RefreshesBothOffsetsUntilBothAreKnown)
     both[0].fieldOffset[TD_OFFSET_NORMAL] = FakeEntity::At(12);
     both[1].fieldName = "m_iWorldModelIndex";
     both[1].fieldOffset[TD_OFFSET_NORMAL] = FakeEntity::At(16);
-    datamap_t bothMap = {both, 2, "Both", nullptr};
+    datamap_t bothMap = {both, 2, "Both", nullptr, false, false, 0};
     FakeEntity partial(&worldOnly.map), full(&bothMap);
 
     VFuncs::SetWeaponViewModelIndex(partial.Entity(), 5);

@@ -201,7 +201,7 @@ TEST_F(FrameUpdateTest, ALevelChangeDropsEveryGrab)
     Exec("run 1");
     const SimEntityInfo newDrum = Describe(drum);
     EXPECT_EQ(newDrum.origin, Vector(0, 0, 0)) << "fell straight down, nobody steering it";
-    EXPECT_EQ(newDrum.physicsAttacker, 0u);
+    EXPECT_EQ(newDrum.physicsAttacker, INVALID_EHANDLE_INDEX) << "nobody was credited with the new drum";
     Exec("as dave grab_freeze");
     EXPECT_TRUE(Describe(drum).physicsMotion) << "nothing recorded to freeze";
     EXPECT_THAT(Exec("as dave -grab"), Not(Contains(::testing::HasSubstr("[hint -> dave]"))));

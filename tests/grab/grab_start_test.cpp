@@ -95,7 +95,7 @@ TEST_F(GrabStartTest, RefusedAndEmptyAttemptsChangeNothing)
     Exec("run 0.015");
     const SimEntityInfo drumInfo = Describe(drum);
     EXPECT_TRUE(drumInfo.physicsGravity) << "nobody holds the drum";
-    EXPECT_EQ(drumInfo.physicsAttacker, 0u);
+    EXPECT_EQ(drumInfo.physicsAttacker, INVALID_EHANDLE_INDEX) << "nobody was credited with the drum";
     EXPECT_EQ(Describe(server().engine().ClientIndex("carol")).gravity, 1.0f) << "nobody holds carol";
     EXPECT_THAT(Received(Exec("as dave -grab"), "hint", "dave"), IsEmpty()) << "dave holds nothing, not himself";
 }

@@ -1,5 +1,6 @@
 // The validity tests on edicts, and the issuer they pick out, with the plug-in linked in.
 #include "core/quorvel_plugin.h"
+#include "support/fake_networkable.h"
 #include "support/linked_plugin_fixture.h"
 
 #include "engine/eiface.h"
@@ -10,19 +11,6 @@
 
 namespace
 {
-// A networkable part that reports a chosen class name.
-class NamedNetworkable : public IServerNetworkable
-{
-public:
-    explicit NamedNetworkable(const char *className) : className_(className) {}
-    IHandleEntity *GetEntityHandle() override { return nullptr; }
-    edict_t *GetEdict() const override { return nullptr; }
-    const char *GetClassName() const override { return className_; }
-
-private:
-    const char *className_;
-};
-
 class ValidityTest : public LinkedPluginTest
 {
 protected:
@@ -42,25 +30,31 @@ protected:
 
 TEST_F(ValidityTest, EntityNeedsAnEdictInUseWithAClassName)
 {
-    NamedNetworkable prop("prop_physics");
-    NamedNetworkable unnamed("");
+    FakeNetworkable prop("prop_physics");
+    FakeNetworkable unnamed("");
     IServerUnknown *anyEntity = Player("alice")->GetUnknown();
     struct Case
     {
         const char *description;
-        edict_t edict;
+        int stateFlags;
+        IServerNetworkable *networkable;
+        IServerUnknown *unknown;
         bool valid;
     };
     const Case cases[] = {
-        {"entity with a class", {0, 1, &prop, anyEntity}, true},
-        {"free edict with a class", {FL_EDICT_FREE, 1, &prop, anyEntity}, false},
-        {"no entity", {0, 1, nullptr, nullptr}, false},
-        {"networkable without entity", {0, 1, &prop, nullptr}, false},
-        {"empty class name", {0, 1, &unnamed, anyEntity}, false},
+        {"entity with a class", 0, &prop, anyEntity, true},
+        {"free edict with a class", FL_EDICT_FREE, &prop, anyEntity, false},
+        {"no entity", 0, nullptr, nullptr, false},
+        {"networkable without entity", 0, &prop, nullptr, false},
+        {"empty class name", 0, &unnamed, anyEntity, false},
     };
     for (const Case &c : cases)
     {
-        edict_t edict = c.edict;
+        edict_t edict{};
+        edict.SetEdict(c.unknown, true);
+        edict.m_fStateFlags = c.stateFlags;
+        edict.m_NetworkSerialNumber = 1;
+        edict.m_pNetworkable = c.networkable;
         EXPECT_EQ(c.valid, g_QuorvelPlugin.IsValidEntity(&edict)) << c.description;
     }
     EXPECT_FALSE(g_QuorvelPlugin.IsValidEntity(nullptr));
@@ -81,14 +75,14 @@ TEST_F(ValidityTest, PlayerNeedsThePlayerClassAndANetworkId)
 TEST_F(ValidityTest, PlayerClassNameIgnoresCase)
 {
     edict_t *alice = Player("alice");
-    IServerNetworkable *own = alice->networkable;
-    NamedNetworkable capitalised("Player");
-    NamedNetworkable other("player_manager");
-    alice->networkable = &capitalised;
+    IServerNetworkable *own = alice->m_pNetworkable;
+    FakeNetworkable capitalised("Player");
+    FakeNetworkable other("player_manager");
+    alice->m_pNetworkable = &capitalised;
     EXPECT_TRUE(g_QuorvelPlugin.IsValidPlayer(alice));
-    alice->networkable = &other;
+    alice->m_pNetworkable = &other;
     EXPECT_FALSE(g_QuorvelPlugin.IsValidPlayer(alice));
-    alice->networkable = own;
+    alice->m_pNetworkable = own;
 }
 
 TEST_F(ValidityTest, IssuerIsTheEdictAfterTheAnnouncedSlot)

@@ -23,13 +23,13 @@ TEST(EdictTable, AllocationAndFreeing)
     EXPECT_EQ(6, table.IndexOf(second));
     EXPECT_EQ(7, table.HighestInUse());
 
-    const int serial = first->serialNumber;
+    const int serial = first->m_NetworkSerialNumber;
     table.Free(first, 10.0f);
     EXPECT_TRUE(first->IsFree());
-    EXPECT_EQ(serial + 1, first->serialNumber);
+    EXPECT_EQ(serial + 1, first->m_NetworkSerialNumber);
     EXPECT_EQ(7, table.HighestInUse()) << "a free edict below the highest changes nothing";
     table.Free(first, 10.0f);
-    EXPECT_EQ(serial + 1, first->serialNumber) << "freeing a free edict changes nothing";
+    EXPECT_EQ(serial + 1, first->m_NetworkSerialNumber) << "freeing a free edict changes nothing";
 
     EXPECT_EQ(first, table.Allocate(-1, 10.5f)) << "the lowest free one, once at rest, is reused";
     table.Free(second, 10.5f);
@@ -95,6 +95,6 @@ TEST(EdictTable, ForeignPointers)
     EXPECT_EQ(-1, table.IndexOf(reinterpret_cast<const edict_t *>(inside)));
     table.Free(&elsewhere, 0.0f); // ignored
     table.Free(nullptr, 0.0f);
-    EXPECT_EQ(0, elsewhere.serialNumber);
+    EXPECT_EQ(0, elsewhere.m_NetworkSerialNumber);
 }
 } // namespace

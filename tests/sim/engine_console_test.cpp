@@ -197,7 +197,7 @@ TEST_F(ConsoleTest, ClientsAsTheEngineReportsThem)
     Exec("connect alice STEAM_0:1:1234");
     EXPECT_FALSE(alice->IsFree());
     EXPECT_NE(aliceId, engine->GetPlayerUserId(alice)) << "a new connection, a new user id";
-    EXPECT_EQ(1, alice->serialNumber) << "the slot's edict was freed once";
+    EXPECT_EQ(1, alice->m_NetworkSerialNumber) << "the slot's edict was freed once";
 }
 
 TEST_F(ConsoleTest, ClientPrintfReachesOnlyClients)

@@ -147,10 +147,10 @@ TEST_F(MapCycleTest, EdictsThroughTheEngine)
     ASSERT_NE(nullptr, edict);
     EXPECT_GT(engine->IndexOfEdict(edict), 8) << "above the clients' edicts";
     EXPECT_EQ(count + 1, engine->GetEntityCount());
-    const int serial = edict->serialNumber;
+    const int serial = edict->m_NetworkSerialNumber;
     engine->RemoveEdict(edict);
     EXPECT_TRUE(edict->IsFree());
-    EXPECT_EQ(serial + 1, edict->serialNumber);
+    EXPECT_EQ(serial + 1, edict->m_NetworkSerialNumber);
     edict_t *next = engine->CreateEdict(-1);
     EXPECT_NE(edict, next) << "not the edict just freed";
     engine->RemoveEdict(next);

@@ -41,7 +41,7 @@ TEST_F(SpawnTest, APropIsSetUpInTwelveStepsAndNeverSpawned)
     EXPECT_EQ(6, info.moveType);
     EXPECT_EQ(0, info.moveCollide);
     EXPECT_EQ(2, info.solidType);
-    EXPECT_EQ(0x181, server().engine().Edict(added[0])->stateFlags & 0x181);
+    EXPECT_EQ(0x181, server().engine().Edict(added[0])->m_fStateFlags & 0x181);
     EXPECT_EQ(QAngle(0, 0, 0), info.angles) << "no angles given: its own kept";
     EXPECT_EQ(Vector(0, 0, 0), info.velocity) << "no velocity given: its own kept";
 }

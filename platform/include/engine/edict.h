@@ -1,104 +1,57 @@
 // Edicts: the engine's slots for networked entities, and the parts of an entity the engine sees.
 #pragma once
 
+#include "engine/ICollideable.h"
+#include "engine/basehandle.h"
+#include "engine/const.h"
 #include "engine/globalvars.h"
+#include "engine/iservernetworkable.h"
+#include "engine/iserverunknown.h"
 #include "mathlib/vector.h"
-#include "table_destructor.h"
-
-#define MAX_EDICTS 2048
 
 // Edict state flags.
-#define FL_EDICT_FREE (1 << 1)
+#define FL_EDICT_CHANGED (1 << 0) // the game changed the entity's networked state
+#define FL_EDICT_FREE (1 << 1)    // no entity: the edict may be handed out again
+#define FL_EDICT_FULL (1 << 2)    // the entity is a full server entity
+#define FL_EDICT_FULLCHECK (0 << 0)
+#define FL_EDICT_ALWAYS (1 << 3)   // sent to every client
+#define FL_EDICT_DONTSEND (1 << 4) // sent to no client
+#define FL_EDICT_PVSCHECK (1 << 5) // sent to the clients whose view it is in
+#define FL_EDICT_PENDING_DORMANT_CHECK (1 << 6)
+#define FL_EDICT_DIRTY_PVS_INFORMATION (1 << 7)
+#define FL_FULL_EDICT_CHANGED (1 << 8) // every networked field counts as changed
 
-class CBaseEntity;
-class ICollideable;
-class IServerNetworkable;
-struct edict_t;
-
-// An entity handle: low 12 bits the edict index, upper bits a serial number that changes
-// whenever the edict is reused.
-class CBaseHandle
+class CBaseEdict
 {
 public:
-    static constexpr int kIndexBits = 12;
-    static constexpr unsigned long kIndexMask = (1ul << kIndexBits) - 1;
-    static constexpr int kSerialMask = (1 << (32 - kIndexBits)) - 1; // the bits above the index
-
-    CBaseHandle() : value_(0) {}
-    CBaseHandle(int entryIndex, int serialNumber)
-        : value_(static_cast<unsigned long>(entryIndex) | (static_cast<unsigned long>(serialNumber) << kIndexBits))
+    IServerNetworkable *GetNetworkable() { return m_pNetworkable; }
+    IServerUnknown *GetUnknown() { return m_pUnk; }
+    // Hands the edict to an entity, or with null takes it back; the state flags start afresh.
+    void SetEdict(IServerUnknown *unknown, bool fullEdict)
     {
+        m_pUnk = unknown;
+        m_fStateFlags = unknown && fullEdict ? FL_EDICT_FULL : 0;
     }
-
-    int Index() const { return static_cast<int>(value_ & kIndexMask); }
-    int Serial() const { return static_cast<int>(value_ >> kIndexBits); }
-    unsigned long Value() const { return value_; }
-    bool operator==(const CBaseHandle &other) const { return value_ == other.value_; }
-
-private:
-    unsigned long value_;
-};
-
-class IHandleEntity
-{
-public:
-    TABLE_DESTRUCTOR(IHandleEntity) {}
-    virtual void SetRefHandle(const CBaseHandle &handle) = 0;
-    virtual const CBaseHandle &GetRefHandle() const = 0;
-};
-
-// What the engine knows of a server-side entity.
-class IServerUnknown : public IHandleEntity
-{
-public:
-    virtual ICollideable *GetCollideable() = 0;
-    virtual IServerNetworkable *GetNetworkable() = 0;
-    virtual CBaseEntity *GetBaseEntity() = 0;
-};
-
-// The networked side of an entity, held by its edict.
-class IServerNetworkable
-{
-public:
-    virtual IHandleEntity *GetEntityHandle() = 0;
-    virtual edict_t *GetEdict() const = 0;
-    virtual const char *GetClassName() const = 0;
-
-protected:
-    ~IServerNetworkable() {}
-};
-
-// An entity's collision representation.
-class ICollideable
-{
-public:
-    virtual const Vector &GetCollisionOrigin() const = 0;
-    virtual const QAngle &GetCollisionAngles() const = 0;
-    // The box traces meet, as corners relative to the origin, in world axes.
-    virtual const Vector &BoxMins() const = 0;
-    virtual const Vector &BoxMaxs() const = 0;
-    // CONTENTS_ bits (IEngineTrace.h); CONTENTS_EMPTY for what traces pass through.
-    virtual int GetContents() const = 0;
-
-protected:
-    ~ICollideable() {}
-};
-
-struct edict_t
-{
-    int stateFlags;
-    int serialNumber; // bumped by the engine each time the edict is freed
-    IServerNetworkable *networkable;
-    IServerUnknown *unknown;
-
-    bool IsFree() const { return (stateFlags & FL_EDICT_FREE) != 0; }
-    IServerNetworkable *GetNetworkable() const { return networkable; }
-    IServerUnknown *GetUnknown() const { return unknown; }
     // The networkable part's class name; empty when the edict carries no entity.
     const char *GetClassName() const
     {
-        if (!unknown || !networkable)
+        if (!m_pUnk || !m_pNetworkable)
             return "";
-        return networkable->GetClassName();
+        return m_pNetworkable->GetClassName();
     }
+    bool IsFree() const { return (m_fStateFlags & FL_EDICT_FREE) != 0; }
+    void SetFree() { m_fStateFlags |= FL_EDICT_FREE; }
+    void ClearFree() { m_fStateFlags &= ~FL_EDICT_FREE; }
+
+    int m_fStateFlags;
+    int m_NetworkSerialNumber; // the game's serial number for the entity's handle
+    IServerNetworkable *m_pNetworkable;
+
+protected:
+    IServerUnknown *m_pUnk;
+};
+
+struct edict_t : public CBaseEdict
+{
+    float freetime; // server time at which the edict was last freed
 };

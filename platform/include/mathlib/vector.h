@@ -17,6 +17,7 @@ public:
     bool operator==(const Vector &v) const { return x == v.x && y == v.y && z == v.z; }
     bool operator!=(const Vector &v) const { return !(*this == v); }
     float Dot(const Vector &v) const { return x * v.x + y * v.y + z * v.z; }
+    float LengthSqr() const { return x * x + y * y + z * z; }
 };
 
 inline Vector operator*(float f, const Vector &v) { return v * f; }

@@ -37,10 +37,10 @@ typedescription_t s_fields[] = {
     DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_MoveCollide),
     DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_renderMode),
     DATA_FIELD(FIELD_CHARACTER, CBaseEntity, m_renderEffect),
-    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_tint),
-    DATA_FIELD(FIELD_POINTER, CBaseEntity, m_pPhysicsObject),
+    DATA_FIELD(FIELD_COLOR32, CBaseEntity, m_tint),
+    DATA_FIELD(FIELD_CUSTOM, CBaseEntity, m_pPhysicsObject), // saved by the physics library's own operations
     DATA_FIELD(FIELD_EHANDLE, CBaseEntity, m_ownerHandle),
-    DATA_EMBEDDED(CBaseEntity, m_collision, CollisionProperty),
+    DATA_EMBEDDED(CBaseEntity, m_Collision, CollisionProperty),
 };
 
 const KeyField s_keys[] = {
@@ -52,21 +52,21 @@ const KeyField s_keys[] = {
     {"renderamt", KEY_BYTE, offsetof(CBaseEntity, m_tint.a)},
     {"rendermode", KEY_BYTE, offsetof(CBaseEntity, m_renderMode)},
     {"renderfx", KEY_BYTE, offsetof(CBaseEntity, m_renderEffect)},
-    {"solid", KEY_BYTE, offsetof(CBaseEntity, m_collision.m_nSolidType)},
+    {"solid", KEY_BYTE, offsetof(CBaseEntity, m_Collision.m_nSolidType)},
     {"spawnflags", KEY_INT, offsetof(CBaseEntity, m_spawnOptions)},
     {"health", KEY_INT, offsetof(CBaseEntity, m_iHealth)},
     {"gravity", KEY_FLOAT, offsetof(CBaseEntity, m_flGravity)},
 };
 } // namespace
 
-datamap_t CBaseEntity::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBaseEntity", nullptr};
+datamap_t CBaseEntity::s_DataMap = DATA_MAP(s_fields, "CBaseEntity", nullptr);
 const KeyTable CBaseEntity::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), nullptr};
 
 CBaseEntity::CBaseEntity()
     : m_entityClass(nullptr), m_targetName(nullptr), m_ModelName(nullptr), m_flGravity(1.0f), m_iHealth(0),
       m_maxHealth(0), m_team(0), m_CollisionGroup(0), m_spawnOptions(0), m_stateFlags(0), m_MoveType(MOVETYPE_NONE),
       m_MoveCollide(0), m_renderMode(0), m_renderEffect(0), m_tint{255, 255, 255, 255}, m_pPhysicsObject(nullptr),
-      m_pKeyTable(&s_KeyTable), m_collision(this), m_unmodelled(), m_network(this), m_lastCall(), m_calls(), m_removalPending(false)
+      m_pKeyTable(&s_KeyTable), m_Collision(this), m_unmodelled(), m_network(this), m_lastCall(), m_calls(), m_removalPending(false)
 {
 }
 
@@ -75,19 +75,19 @@ CBaseEntity::~CBaseEntity()
     delete m_pPhysicsObject;
 }
 
-void CBaseEntity::SetRefHandle(const CBaseHandle &handle)
+void CBaseEntity::SetRefEHandle(const CBaseHandle &handle)
 {
     m_handle = handle;
 }
 
-const CBaseHandle &CBaseEntity::GetRefHandle() const
+const CBaseHandle &CBaseEntity::GetRefEHandle() const
 {
     return m_handle;
 }
 
 ICollideable *CBaseEntity::GetCollideable()
 {
-    return &m_collision;
+    return &m_Collision;
 }
 
 IServerNetworkable *CBaseEntity::GetNetworkable()
@@ -179,7 +179,7 @@ void CBaseEntity::Teleport(const Vector *origin, const QAngle *angles, const Vec
     if (velocity)
     {
         if (m_pPhysicsObject)
-            m_pPhysicsObject->SetVelocity(*velocity);
+            m_pPhysicsObject->SetLinearVelocity(*velocity);
         m_velocity = m_pPhysicsObject ? m_pPhysicsObject->m_velocity : *velocity;
     }
 }
@@ -246,7 +246,7 @@ CPhysicsObject *CBaseEntity::InitPhysicsObject(float mass)
     if (!m_pPhysicsObject)
     {
         m_pPhysicsObject = new CPhysicsObject(mass);
-        m_pPhysicsObject->SetVelocity(m_velocity);
+        m_pPhysicsObject->SetLinearVelocity(m_velocity);
     }
     return m_pPhysicsObject;
 }

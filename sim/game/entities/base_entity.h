@@ -69,8 +69,8 @@ public:
     CBaseEntity();
     TABLE_DESTRUCTOR_OVERRIDE(CBaseEntity); // 0, 1 (0)
 
-    void SetRefHandle(const CBaseHandle &handle) override;   // 2 (1)
-    const CBaseHandle &GetRefHandle() const override;        // 3 (2)
+    void SetRefEHandle(const CBaseHandle &handle) override;  // 2 (1)
+    const CBaseHandle &GetRefEHandle() const override;       // 3 (2)
     ICollideable *GetCollideable() override;                  // 4 (3)
     IServerNetworkable *GetNetworkable() override;            // 5 (4)
     CBaseEntity *GetBaseEntity() override;                    // 6 (5)
@@ -153,14 +153,14 @@ public:
     CPhysicsObject *m_pPhysicsObject; // owned
     CBaseHandle m_ownerHandle;
     const KeyTable *m_pKeyTable; // the most derived class's keys
-    CollisionProperty m_collision;
+    CollisionProperty m_Collision;
     // State of the real game's entity that this one does not model. The two builds of the
     // game keep different amounts of it ahead of the network property, which is why the edict
     // pointer sits at a different offset in each.
 #if defined(_WIN32)
-    unsigned char m_unmodelled[168];
+    unsigned char m_unmodelled[172];
 #else
-    unsigned char m_unmodelled[188];
+    unsigned char m_unmodelled[192];
 #endif
     NetworkProperty m_network;
     char m_lastCall[32]; // name of the latest recorded call

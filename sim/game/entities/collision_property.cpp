@@ -1,5 +1,6 @@
 #include "entities/collision_property.h"
 
+#include "common/not_offered.h"
 #include "entities/base_entity.h"
 #include "entities/data_desc.h"
 
@@ -15,12 +16,51 @@ typedescription_t s_fields[] = {
 };
 } // namespace
 
-datamap_t CollisionProperty::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CollisionProperty", nullptr};
+datamap_t CollisionProperty::s_DataMap = DATA_MAP(s_fields, "CollisionProperty", nullptr);
 
 CollisionProperty::CollisionProperty(CBaseEntity *outer)
-    : m_entity(outer), m_usSolidFlags(0), m_nSolidType(SOLID_NONE), m_boundsKind(0), m_radius(0.0f),
-      m_contents(CONTENTS_SOLID)
+    : m_entity(outer), m_usSolidFlags(0), m_nSolidType(SOLID_NONE), m_boundsKind(0), m_radius(0.0f)
 {
+}
+
+IHandleEntity *CollisionProperty::GetEntityHandle()
+{
+    SIM_NOT_OFFERED();
+}
+
+const Vector &CollisionProperty::OBBMins() const
+{
+    return m_mins;
+}
+
+const Vector &CollisionProperty::OBBMaxs() const
+{
+    return m_maxs;
+}
+
+void CollisionProperty::WorldSpaceTriggerBounds(Vector *, Vector *) const
+{
+    SIM_NOT_OFFERED();
+}
+
+bool CollisionProperty::TestCollision(const Ray_t &, unsigned int, trace_t &)
+{
+    SIM_NOT_OFFERED();
+}
+
+bool CollisionProperty::TestHitboxes(const Ray_t &, unsigned int, trace_t &)
+{
+    SIM_NOT_OFFERED();
+}
+
+int CollisionProperty::GetCollisionModelIndex()
+{
+    SIM_NOT_OFFERED();
+}
+
+const model_t *CollisionProperty::GetCollisionModel()
+{
+    SIM_NOT_OFFERED();
 }
 
 const Vector &CollisionProperty::GetCollisionOrigin() const
@@ -30,22 +70,45 @@ const Vector &CollisionProperty::GetCollisionOrigin() const
 
 const QAngle &CollisionProperty::GetCollisionAngles() const
 {
-    return m_entity->m_angles;
+    SIM_NOT_OFFERED();
 }
 
-const Vector &CollisionProperty::BoxMins() const
+const matrix3x4_t &CollisionProperty::CollisionToWorldTransform() const
 {
-    return m_mins;
+    SIM_NOT_OFFERED();
 }
 
-const Vector &CollisionProperty::BoxMaxs() const
+SolidType_t CollisionProperty::GetSolid() const
 {
-    return m_maxs;
+    return static_cast<SolidType_t>(m_nSolidType);
 }
 
-int CollisionProperty::GetContents() const
+int CollisionProperty::GetSolidFlags() const
 {
-    if (m_nSolidType == SOLID_NONE || m_nSolidType == SOLID_WORLD_GEOMETRY || (m_usSolidFlags & SOLID_FLAG_CARRIED))
-        return CONTENTS_EMPTY;
-    return m_contents;
+    return m_usSolidFlags;
+}
+
+IClientUnknown *CollisionProperty::GetIClientUnknown()
+{
+    SIM_NOT_OFFERED();
+}
+
+int CollisionProperty::GetCollisionGroup() const
+{
+    return m_entity->m_CollisionGroup;
+}
+
+void CollisionProperty::WorldSpaceSurroundingBounds(Vector *, Vector *)
+{
+    SIM_NOT_OFFERED();
+}
+
+bool CollisionProperty::ShouldTouchTriggers() const
+{
+    SIM_NOT_OFFERED();
+}
+
+const matrix3x4_t *CollisionProperty::GetRootParentToWorldTransform() const
+{
+    SIM_NOT_OFFERED();
 }

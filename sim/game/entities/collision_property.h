@@ -2,47 +2,42 @@
 // own: the offsets in that map count from the start of this member.
 #pragma once
 
-#include "engine/IEngineTrace.h"
 #include "engine/edict.h"
 #include "game/datamap.h"
 
 class CBaseEntity;
-
-// The solid types the plug-in sets keep their given values; the others are the game's own.
-enum SolidType_t
-{
-    SOLID_NONE = 0,
-    SOLID_WORLD_GEOMETRY = 1,
-    SOLID_BBOX = 2,
-    SOLID_VPHYSICS = 6,
-};
-
-enum SolidFlags_t
-{
-    SOLID_FLAG_CARRIED = 0x0001, // a weapon in someone's hands: nothing collides with it
-};
 
 class CollisionProperty : public ICollideable
 {
 public:
     explicit CollisionProperty(CBaseEntity *outer);
 
+    IHandleEntity *GetEntityHandle() override;
+    const Vector &OBBMins() const override;
+    const Vector &OBBMaxs() const override;
+    void WorldSpaceTriggerBounds(Vector *worldMins, Vector *worldMaxs) const override;
+    bool TestCollision(const Ray_t &ray, unsigned int contentsMask, trace_t &trace) override;
+    bool TestHitboxes(const Ray_t &ray, unsigned int contentsMask, trace_t &trace) override;
+    int GetCollisionModelIndex() override;
+    const model_t *GetCollisionModel() override;
     const Vector &GetCollisionOrigin() const override;
     const QAngle &GetCollisionAngles() const override;
-    const Vector &BoxMins() const override;
-    const Vector &BoxMaxs() const override;
-    // m_contents while the entity is solid; nothing for a non-solid or carried one, nor for
-    // the world, whose geometry the engine traces itself.
-    int GetContents() const override;
+    const matrix3x4_t &CollisionToWorldTransform() const override;
+    SolidType_t GetSolid() const override;
+    int GetSolidFlags() const override;
+    IClientUnknown *GetIClientUnknown() override;
+    int GetCollisionGroup() const override;
+    void WorldSpaceSurroundingBounds(Vector *worldMins, Vector *worldMaxs) override;
+    bool ShouldTouchTriggers() const override;
+    const matrix3x4_t *GetRootParentToWorldTransform() const override;
 
     CBaseEntity *m_entity;
-    Vector m_mins;
+    Vector m_mins; // the box traces meet, around the origin, in world axes whatever the angles
     Vector m_maxs;
-    unsigned short m_usSolidFlags;
-    unsigned char m_nSolidType;
+    unsigned short m_usSolidFlags; // SolidFlags_t bits
+    unsigned char m_nSolidType;    // a SolidType_t
     unsigned char m_boundsKind;
     float m_radius;
-    int m_contents; // CONTENTS_SOLID unless the class says otherwise
 
     static datamap_t s_DataMap;
 };

@@ -18,8 +18,7 @@ typedescription_t s_fields[] = {
 const float kDropSpeedTowardTarget = 400.0f;
 } // namespace
 
-datamap_t CBaseCombatCharacter::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBaseCombatCharacter",
-                                             &CBaseEntity::s_DataMap};
+datamap_t CBaseCombatCharacter::s_DataMap = DATA_MAP(s_fields, "CBaseCombatCharacter", &CBaseEntity::s_DataMap);
 
 CBaseCombatCharacter::CBaseCombatCharacter() : m_nextAttackTime(0.0f)
 {
@@ -52,8 +51,8 @@ void CBaseCombatCharacter::Weapon_Drop(CBaseCombatWeapon *weapon, const Vector *
     ForgetWeapon(weapon);
 
     weapon->m_origin = ComputeEyePosition();
-    weapon->m_collision.m_nSolidType = SOLID_BBOX;
-    weapon->m_collision.m_usSolidFlags &= ~SOLID_FLAG_CARRIED;
+    weapon->m_Collision.m_nSolidType = SOLID_BBOX;
+    weapon->m_Collision.m_usSolidFlags &= ~FSOLID_NOT_SOLID;
     weapon->m_MoveType = MOVETYPE_VPHYSICS;
     Vector throwVelocity;
     if (velocity)
@@ -66,7 +65,7 @@ void CBaseCombatCharacter::Weapon_Drop(CBaseCombatWeapon *weapon, const Vector *
         VectorNormalize(throwVelocity);
         throwVelocity = throwVelocity * kDropSpeedTowardTarget;
     }
-    weapon->InitPhysicsObject(CBaseCombatWeapon::kMass)->SetVelocity(throwVelocity);
+    weapon->InitPhysicsObject(CBaseCombatWeapon::kMass)->SetLinearVelocity(throwVelocity);
     weapon->m_velocity = throwVelocity;
 }
 
@@ -94,8 +93,8 @@ bool CBaseCombatCharacter::Weapon_Equip(CBaseCombatWeapon *weapon)
         weapon->m_carrier = m_handle;
         weapon->m_ownerHandle = m_handle;
         // Carried: not solid, moved with its carrier.
-        weapon->m_collision.m_nSolidType = SOLID_NONE;
-        weapon->m_collision.m_usSolidFlags |= SOLID_FLAG_CARRIED;
+        weapon->m_Collision.m_nSolidType = SOLID_NONE;
+        weapon->m_Collision.m_usSolidFlags |= FSOLID_NOT_SOLID;
         weapon->m_MoveType = MOVETYPE_NONE;
         weapon->m_origin = m_origin;
         if (!EntityFromHandle(m_hActiveWeapon))

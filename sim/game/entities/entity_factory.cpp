@@ -106,7 +106,7 @@ CBaseEntity *CreateServerOnly(const char *className)
 CBaseEntity *CreateEntityOnEdict(const char *className, edict_t *edict)
 {
     const EntityClass *entry = FindClass(className);
-    if (!entry || !edict || !g_engine || edict->unknown)
+    if (!entry || !edict || !g_engine || edict->GetUnknown())
         return nullptr;
     const int index = g_engine->IndexOfEdict(edict);
     if (index < 0 || index >= MAX_EDICTS)
@@ -170,7 +170,7 @@ void NoteCallAfterRemoval(const CBaseEntity *entity, const char *entry)
 {
     ++g_callsAfterRemoval;
     V_snprintf(g_latestCallAfterRemoval, sizeof(g_latestCallAfterRemoval), "%s on #%d %s", entry,
-               entity->m_handle.Index(), entity->m_entityClass ? entity->m_entityClass : "?");
+               entity->m_handle.GetEntryIndex(), entity->m_entityClass ? entity->m_entityClass : "?");
 }
 
 int CallsAfterRemoval(char *latest, int size)

@@ -57,24 +57,23 @@ CBaseEntity *EntityAt(int index)
     return g_entities[index];
 }
 
-CBaseEntity *EntityOfEdict(const edict_t *edict)
+CBaseEntity *EntityOfEdict(edict_t *edict)
 {
-    if (!edict || !edict->unknown)
-        return nullptr;
-    return edict->unknown->GetBaseEntity();
+    IServerUnknown *unknown = edict ? edict->GetUnknown() : nullptr;
+    return unknown ? unknown->GetBaseEntity() : nullptr;
 }
 
 CBaseEntity *EntityFromHandle(const CBaseHandle &handle)
 {
-    const int index = handle.Index();
+    const int index = handle.GetEntryIndex();
     CBaseEntity *entity = index ? EntityAt(index) : nullptr;
     return entity && entity->m_handle == handle ? entity : nullptr;
 }
 
 void AttachEntity(CBaseEntity *entity, edict_t *edict, int index)
 {
-    edict->networkable = &entity->m_network;
-    edict->unknown = entity;
+    edict->m_pNetworkable = &entity->m_network;
+    edict->SetEdict(entity, true);
     entity->m_network.m_edict = edict;
     entity->m_handle = CBaseHandle(index, g_serials[index]);
     g_entities[index] = entity;
@@ -85,14 +84,14 @@ edict_t *DetachEntity(CBaseEntity *entity)
     edict_t *edict = entity->m_network.m_edict;
     if (!edict)
         return nullptr;
-    const int index = entity->m_handle.Index();
+    const int index = entity->m_handle.GetEntryIndex();
     if (g_entities[index] == entity)
         g_entities[index] = nullptr;
-    g_serials[index] = (g_serials[index] + 1) & CBaseHandle::kSerialMask;
-    if (edict->unknown == entity)
+    g_serials[index] = (g_serials[index] + 1) & ((1 << NUM_SERIAL_NUM_BITS) - 1);
+    if (edict->GetUnknown() == entity)
     {
-        edict->networkable = nullptr;
-        edict->unknown = nullptr;
+        edict->SetEdict(nullptr, false);
+        edict->m_pNetworkable = nullptr;
     }
     entity->m_network.m_edict = nullptr;
     return edict;

@@ -7,7 +7,7 @@ class CBaseEntity;
 
 // Null when the index holds no entity of the game's (or is out of range).
 CBaseEntity *EntityAt(int index);
-CBaseEntity *EntityOfEdict(const edict_t *edict);
+CBaseEntity *EntityOfEdict(edict_t *edict);
 // The entity a handle names, or null when that edict now holds another (or none). Index 0
 // is no entity here: a handle field of 0 means "none".
 CBaseEntity *EntityFromHandle(const CBaseHandle &handle);

@@ -11,8 +11,7 @@ typedescription_t s_fields[] = {
 };
 } // namespace
 
-datamap_t GenericMonster::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "GenericMonster",
-                                       &CBaseCombatCharacter::s_DataMap};
+datamap_t GenericMonster::s_DataMap = DATA_MAP(s_fields, "GenericMonster", &CBaseCombatCharacter::s_DataMap);
 
 GenericMonster::GenericMonster() : m_NPCState(NPC_STATE_NONE)
 {

@@ -13,10 +13,19 @@ public:
         : m_entity(entity), m_netClass(nullptr), m_edict(nullptr)
     {
     }
+    TABLE_DESTRUCTOR_OVERRIDE(NetworkProperty) {}
 
     IHandleEntity *GetEntityHandle() override;
+    ServerClass *GetServerClass() override;
+    int GetEFlags() const override;
+    void AddEFlags(int eFlags) override;
     edict_t *GetEdict() const override;
     const char *GetClassName() const override;
+    void Release() override;
+    int AreaNum() const override;
+    CBaseNetworkable *GetBaseNetworkable() override;
+    CBaseEntity *GetBaseEntity() override;
+    PVSInfo_t *GetPVSInfo() override;
 
     // The targeted game build keeps two pointers ahead of the edict pointer, which puts that
     // 12 bytes into the property (after the table pointer).

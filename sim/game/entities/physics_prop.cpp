@@ -21,7 +21,7 @@ const KeyField s_keys[] = {
 };
 } // namespace
 
-datamap_t PhysicsProp::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "PhysicsProp", &CBaseEntity::s_DataMap};
+datamap_t PhysicsProp::s_DataMap = DATA_MAP(s_fields, "PhysicsProp", &CBaseEntity::s_DataMap);
 const KeyTable PhysicsProp::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBaseEntity::s_KeyTable};
 
 PhysicsProp::PhysicsProp() : m_flLastPhysicsInfluenceTime(0.0f), m_impactEnergyScale(1.0f), m_massFactor(0.0f)
@@ -49,8 +49,8 @@ void PhysicsProp::Spawn()
 {
     NoteCall("Spawn");
     m_MoveType = MOVETYPE_VPHYSICS;
-    m_collision.m_nSolidType = SOLID_VPHYSICS;
-    ModelBounds(m_ModelName, m_collision.m_mins, m_collision.m_maxs);
+    m_Collision.m_nSolidType = SOLID_VPHYSICS;
+    ModelBounds(m_ModelName, m_Collision.m_mins, m_Collision.m_maxs);
     InitPhysicsObject(Mass());
 }
 

@@ -31,8 +31,7 @@ const char *TeamModel(int team)
 }
 } // namespace
 
-datamap_t CBasePlayer::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBasePlayer",
-                                    &CBaseCombatCharacter::s_DataMap};
+datamap_t CBasePlayer::s_DataMap = DATA_MAP(s_fields, "CBasePlayer", &CBaseCombatCharacter::s_DataMap);
 
 CBasePlayer::CBasePlayer() : m_kills(0), m_deaths(0), m_playerName(), m_connected(false), m_info(this)
 {
@@ -57,10 +56,9 @@ void CBasePlayer::Spawn()
     m_CollisionGroup = kPlayerCollisionGroup;
     m_ModelName = PoolString(TeamModel(m_team));
     m_eyeOffset = Vector(0.0f, 0.0f, kEyeHeight);
-    m_collision.m_nSolidType = SOLID_BBOX;
-    m_collision.m_mins = Vector(-16, -16, 0);
-    m_collision.m_maxs = Vector(16, 16, 72);
-    m_collision.m_contents = CONTENTS_MONSTER;
+    m_Collision.m_nSolidType = SOLID_BBOX;
+    m_Collision.m_mins = Vector(-16, -16, 0);
+    m_Collision.m_maxs = Vector(16, 16, 72);
 
     Vector origin;
     QAngle angles;

@@ -35,10 +35,8 @@ const KeyField s_keys[] = {
 };
 } // namespace
 
-datamap_t VehiclePhysics::s_DataMap = {s_physicsFields, DATA_FIELD_COUNT(s_physicsFields), "VehiclePhysics",
-                                        nullptr};
-datamap_t CPropVehicleDriveable::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CPropVehicleDriveable",
-                                              &CBaseEntity::s_DataMap};
+datamap_t VehiclePhysics::s_DataMap = DATA_MAP(s_physicsFields, "VehiclePhysics", nullptr);
+datamap_t CPropVehicleDriveable::s_DataMap = DATA_MAP(s_fields, "CPropVehicleDriveable", &CBaseEntity::s_DataMap);
 const KeyTable CPropVehicleDriveable::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBaseEntity::s_KeyTable};
 
 CPropVehicleDriveable::CPropVehicleDriveable()
@@ -64,10 +62,10 @@ void CPropVehicleDriveable::Spawn()
 {
     NoteCall("Spawn");
     m_MoveType = MOVETYPE_VPHYSICS;
-    if (m_collision.m_nSolidType == SOLID_NONE)
-        m_collision.m_nSolidType = SOLID_VPHYSICS;
-    m_collision.m_mins = Vector(-48, -96, 0);
-    m_collision.m_maxs = Vector(48, 96, 80);
+    if (m_Collision.m_nSolidType == SOLID_NONE)
+        m_Collision.m_nSolidType = SOLID_VPHYSICS;
+    m_Collision.m_mins = Vector(-48, -96, 0);
+    m_Collision.m_maxs = Vector(48, 96, 80);
     m_VehiclePhysics.m_topSpeed = kMaxSpeed;
     InitPhysicsObject(kMass);
 }

@@ -42,8 +42,7 @@ const WeaponInfo *FindWeapon(const char *className)
 }
 } // namespace
 
-datamap_t CBaseCombatWeapon::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "CBaseCombatWeapon",
-                                          &CBaseEntity::s_DataMap};
+datamap_t CBaseCombatWeapon::s_DataMap = DATA_MAP(s_fields, "CBaseCombatWeapon", &CBaseEntity::s_DataMap);
 
 CBaseCombatWeapon::CBaseCombatWeapon() : m_nViewModelIndex(0), m_iWorldModelIndex(0), m_clip(-1), m_slot(0)
 {
@@ -71,9 +70,9 @@ void CBaseCombatWeapon::Spawn()
         m_nViewModelIndex = info->viewModelIndex;
         m_clip = info->clip;
     }
-    m_collision.m_nSolidType = SOLID_BBOX;
-    m_collision.m_mins = Vector(-8, -8, 0);
-    m_collision.m_maxs = Vector(8, 8, 8);
+    m_Collision.m_nSolidType = SOLID_BBOX;
+    m_Collision.m_mins = Vector(-8, -8, 0);
+    m_Collision.m_maxs = Vector(8, 8, 8);
 }
 
 bool CBaseCombatWeapon::CreateVPhysics()

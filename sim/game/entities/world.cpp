@@ -17,7 +17,7 @@ const KeyField s_keys[] = {
 };
 } // namespace
 
-datamap_t WorldEntity::s_DataMap = {s_fields, DATA_FIELD_COUNT(s_fields), "WorldEntity", &CBaseEntity::s_DataMap};
+datamap_t WorldEntity::s_DataMap = DATA_MAP(s_fields, "WorldEntity", &CBaseEntity::s_DataMap);
 const KeyTable WorldEntity::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBaseEntity::s_KeyTable};
 
 WorldEntity::WorldEntity() : m_sky(nullptr), m_title(nullptr)
@@ -34,5 +34,5 @@ datamap_t *WorldEntity::GetDataDescMap()
 void WorldEntity::Spawn()
 {
     NoteCall("Spawn");
-    m_collision.m_nSolidType = SOLID_WORLD_GEOMETRY;
+    m_Collision.m_nSolidType = SOLID_BSP;
 }

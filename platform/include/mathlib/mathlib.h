@@ -15,5 +15,6 @@ inline void AngleVectors(const QAngle &angles, Vector *forward)
     *forward = Vector(cp * cy, cp * sy, -sp);
 }
 
-// Scales `v` to unit length and returns its former length; a zero vector stays zero.
+// Scales `v` to unit length, give or take FLT_EPSILON, and returns its former length; a zero
+// vector stays zero.
 float VectorNormalize(Vector &v);

@@ -3,6 +3,7 @@
 #include <stddef.h>
 #include <string.h>
 
+#include "common/not_offered.h"
 #include "engine_interfaces.h"
 #include "entities/data_desc.h"
 #include "entities/entity_factory.h"
@@ -98,6 +99,28 @@ IServerNetworkable *CBaseEntity::GetNetworkable()
 CBaseEntity *CBaseEntity::GetBaseEntity()
 {
     return this;
+}
+
+int CBaseEntity::GetModelIndex() const
+{
+    SIM_NOT_OFFERED();
+}
+
+#if defined(_WIN32)
+string_t *CBaseEntity::GetModelName(string_t *) const
+{
+    SIM_NOT_OFFERED();
+}
+#else
+string_t CBaseEntity::GetModelName() const
+{
+    SIM_NOT_OFFERED();
+}
+#endif
+
+void CBaseEntity::SetModelIndex(int)
+{
+    SIM_NOT_OFFERED();
 }
 
 datamap_t *CBaseEntity::GetDataDescMap()

@@ -15,6 +15,7 @@
 
 #include "common/sim_game.h"
 #include "engine/edict.h"
+#include "engine/iserverentity.h"
 #include "entities/collision_property.h"
 #include "entities/key_fields.h"
 #include "entities/network_property.h"
@@ -63,7 +64,7 @@ struct Rgba
     unsigned char r, g, b, a;
 };
 
-class CBaseEntity : public IServerUnknown
+class CBaseEntity : public IServerEntity
 {
 public:
     CBaseEntity();
@@ -75,7 +76,14 @@ public:
     IServerNetworkable *GetNetworkable() override;            // 5 (4)
     CBaseEntity *GetBaseEntity() override;                    // 6 (5)
 
-    GAME_FILLERS(EntityA, 0, 7)                               // 7-13 (6-12)
+    int GetModelIndex() const override;                       // 7 (6)
+#if defined(_WIN32)
+    string_t *GetModelName(string_t *result) const override;  // (7)
+#else
+    string_t GetModelName() const override;                   // 8
+#endif
+    void SetModelIndex(int index) override;                   // 9 (8)
+    GAME_FILLERS(EntityA, 0, 4)                               // 10-13 (9-12)
     virtual datamap_t *GetDataDescMap();                      // 14 (13)
     GAME_FILLERS(EntityB, 0, 9)                               // 15-23 (14-22)
     virtual void Spawn();                                     // 24 (23)

@@ -1,8 +1,8 @@
 // Windows pattern scan: both of the resolver's patterns over a real 32-bit x86 image (a system
 // DLL of the machine's Wine installation, read into memory), in one pass as the resolver does
-// it, against memchr over the same bytes. The scan's answers are checked against the plain
-// candidate-by-candidate scan, on the image as it is and with each pattern planted in a copy
-// of it.
+// it, against one memchr through the same bytes for a byte value the image does not hold. The
+// scan's answers are checked against the plain candidate-by-candidate scan, on the image as it
+// is and with each pattern planted in a copy of it.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -41,16 +41,33 @@ const char *const kImages[] = {
     "/usr/lib/i386-linux-gnu/wine/i386-windows/kernelbase.dll",
 };
 
+// The image as both sides read it: a real image holds every byte value, so its rarest value is
+// overwritten with the next one wherever it stands, and memchr for it has nothing to find.
 struct Image
 {
     std::string path;
     std::vector<unsigned char> bytes;
+    unsigned char absent;
+    size_t overwritten; // how often the absent value stood in the file
 };
+
+// The least frequent byte value of the image.
+unsigned char RarestByte(const std::vector<unsigned char> &image)
+{
+    size_t counts[256] = {};
+    for (unsigned char c : image)
+        ++counts[c];
+    unsigned char rarest = 0;
+    for (int value = 1; value < 256; ++value)
+        if (counts[value] < counts[rarest])
+            rarest = static_cast<unsigned char>(value);
+    return rarest;
+}
 
 const Image &TheImage()
 {
     static const Image image = [] {
-        Image read;
+        Image read{};
         std::vector<std::string> paths;
         if (const char *given = getenv("QUORVEL_BENCH_IMAGE"))
             paths.push_back(given);
@@ -68,9 +85,22 @@ const Image &TheImage()
             read.path = path;
             break;
         }
+        read.absent = RarestByte(read.bytes);
+        for (unsigned char &c : read.bytes)
+            if (c == read.absent)
+            {
+                c = static_cast<unsigned char>(read.absent + 1);
+                ++read.overwritten;
+            }
         return read;
     }();
     return image;
+}
+
+// Both sides start their timed runs from the image as one read through it leaves the caches.
+void ReadThrough(const Image &image)
+{
+    benchmark::DoNotOptimize(memchr(image.bytes.data(), image.absent, image.bytes.size()));
 }
 
 // The first disagreement with the plain scan, or the empty text.
@@ -119,6 +149,7 @@ void PatternScan(benchmark::State &state)
         return;
     }
     SoughtPattern sought[kPatternCount];
+    ReadThrough(*image);
     for (auto _ : state)
     {
         ScanForBoth(image->bytes, sought);
@@ -127,52 +158,21 @@ void PatternScan(benchmark::State &state)
     state.SetLabel(image->path);
 }
 
-// The least frequent byte value of the image; memchr for it visits the image from end to end
-// (a value that occurs nowhere, when there is one).
-unsigned char RarestByte(const std::vector<unsigned char> &image)
-{
-    size_t counts[256] = {};
-    for (unsigned char c : image)
-        ++counts[c];
-    unsigned char rarest = 0;
-    for (int value = 1; value < 256; ++value)
-        if (counts[value] < counts[rarest])
-            rarest = static_cast<unsigned char>(value);
-    return rarest;
-}
-
-// memchr through the whole image, taking up again after each occurrence.
-size_t CountWithMemchr(const unsigned char *image, size_t size, unsigned char value)
-{
-    size_t count = 0;
-    const unsigned char *at = image;
-    const unsigned char *end = image + size;
-    while (const void *hit = memchr(at, value, static_cast<size_t>(end - at)))
-    {
-        ++count;
-        at = static_cast<const unsigned char *>(hit) + 1;
-    }
-    return count;
-}
-
 void MemchrOverImage(benchmark::State &state)
 {
     const Image *image = ImageOrSkip(state);
     if (!image)
         return;
-    const unsigned char value = RarestByte(image->bytes);
-    size_t expected = 0;
-    for (unsigned char c : image->bytes)
-        expected += c == value;
-    if (CountWithMemchr(image->bytes.data(), image->bytes.size(), value) != expected)
+    if (memchr(image->bytes.data(), image->absent, image->bytes.size()))
     {
-        state.SkipWithError("memchr miscounts");
+        state.SkipWithError("memchr finds a byte value the image does not hold");
         return;
     }
+    ReadThrough(*image);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CountWithMemchr(image->bytes.data(), image->bytes.size(), value));
+        benchmark::DoNotOptimize(memchr(image->bytes.data(), image->absent, image->bytes.size()));
     char label[64];
-    snprintf(label, sizeof label, "byte %02X, %zu times", value, expected);
+    snprintf(label, sizeof label, "byte %02X, absent (%zu overwritten)", image->absent, image->overwritten);
     state.SetLabel(label);
 }
 

@@ -26,13 +26,15 @@ mkdir -p "$work"
 status=0
 rows=()
 
-# Runs a probe under Callgrind, counting only inside FUNCTION (a pattern); the profile is
-# $work/NAME.callgrind, the probe's output $work/NAME.log.
+# Runs a probe under Callgrind, counting only inside FUNCTION (a pattern), and only from the
+# probe's MeasuredFramesBegin on where it has one (the frame probe's setup ends there); the
+# profile is $work/NAME.callgrind, the probe's output $work/NAME.log.
 profile() {
     local name=$1 function=$2
     shift 2
     valgrind --tool=callgrind --callgrind-out-file="$work/$name.callgrind" --compress-strings=no \
-        --compress-pos=no --toggle-collect="$function" "$@" >"$work/$name.log" 2>&1 ||
+        --compress-pos=no --toggle-collect="$function" --zero-before='MeasuredFramesBegin*' \
+        "$@" >"$work/$name.log" 2>&1 ||
         { echo "$name: the probe failed (see $work/$name.log)" >&2; return 1; }
 }
 # Every instruction counted in the profile NAME.
@@ -49,15 +51,20 @@ while IFS=$'\t' read -r row figure reference ratio goal verdict; do
     rows+=("| $row | $figure | $reference | $ratio | $goal | $verdict |")
 done <"$work/timed.tsv"
 
-# The frame update, round running, 64 players: idle, and each holding a drum.
+# The frame update, round running, 64 players: idle, and each holding a drum, in the best case
+# (all looking straight ahead, all due in the same frames) and the typical one (views in every
+# direction, a quarter of the holders due in every frame).
 frames=400
 if profile frame_idle 'QuorvelPlugin::GameFrame*' "$bin/quorvel-frame-probe" idle $frames &&
-   profile frame_holders 'QuorvelPlugin::GameFrame*' "$bin/quorvel-frame-probe" holders $frames; then
+   profile frame_holders 'QuorvelPlugin::GameFrame*' "$bin/quorvel-frame-probe" holders $frames &&
+   profile frame_typical 'QuorvelPlugin::GameFrame*' "$bin/quorvel-frame-probe" typical $frames; then
     idle=$(( $(plugin_own frame_idle) / frames ))
-    updates=$(awk '/^frames/ { print $4 }' "$work/frame_holders.log")
-    per_update=$(( $(plugin_own frame_holders) / updates ))
+    per_update() { echo $(( $(plugin_own "$1") / $(awk '/^frames/ { print $4 }' "$work/$1.log") )); }
+    best=$(per_update frame_holders)
+    typical=$(per_update frame_typical)
     rows+=("| Frame update, round running, 64 idle records | $idle instructions per frame | - | - | <= 60 | $([ $idle -le 60 ] && echo met || echo MISSED) |")
-    rows+=("| Frame update, 64 holders, per holder update | $per_update instructions | - | - | <= 400 | $([ $per_update -le 400 ] && echo met || echo MISSED) |")
+    rows+=("| Frame update, 64 holders, per holder update, best case: looking straight ahead, grabs started in one frame | $best instructions | - | - | <= 400 | $([ $best -le 400 ] && echo met || echo MISSED) |")
+    rows+=("| Frame update, 64 holders, per holder update, typical: views in every direction, grabs started in different frames | $typical instructions | - | - | report | reported |")
 else
     rows+=("| Frame update | - | - | - | - | WRONG ANSWER, not counted |")
     status=1

@@ -7,6 +7,7 @@
 
 #include "engine/filesystem.h"
 #include "keyvalues_builder.h"
+#include "keyvalues_file_kind.h"
 #include "keyvalues_tokens.h"
 #include "tier0/dbg.h"
 #include "tier1/strtools.h"
@@ -35,13 +36,18 @@ enum ReadResult
 {
     READ_DONE,
     READ_CANNOT_OPEN,
+    READ_NOT_REGULAR,
     READ_CANNOT_READ
 };
+
+const char kNotRegular[] = "is not a regular file (a FIFO, a device or a folder)";
 
 // The file's bytes go to `storage`: the keys read from them keep their text there.
 ReadResult ReadWholeFile(IBaseFileSystem &fileSystem, const char *path, const char *pathID, KeyStorage &storage,
                          FileBytes &file)
 {
+    if (KindOfFile(path) == FILE_OTHER)
+        return READ_NOT_REGULAR;
     FileHandle_t handle = fileSystem.Open(path, "rb", pathID);
     if (handle == FILESYSTEM_INVALID_HANDLE)
         return READ_CANNOT_OPEN;
@@ -81,6 +87,32 @@ int Shown(const Token &token)
     return token.length < kShownName ? token.length : kShownName;
 }
 
+int Shown(const char *name)
+{
+    const size_t length = strlen(name);
+    return length < static_cast<size_t>(kShownName) ? static_cast<int>(length) : kShownName;
+}
+
+// Notepad's "Unicode": a byte-order mark of either order, or, without one, a zero beside the
+// first character, which text of this format never holds.
+bool IsUtf16(const char *text, int length)
+{
+    if (length < 2)
+        return false;
+    const unsigned char first = static_cast<unsigned char>(text[0]), second = static_cast<unsigned char>(text[1]);
+    if ((first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF))
+        return true;
+    return (first == 0) != (second == 0) && first < 0x80 && second < 0x80;
+}
+
+// A fault that ends `block`: the rest of its keys are read into the block around it, or, at
+// the top level, as blocks of their own.
+void ReportBlockEnd(KeyValuesTokenizer &tokens, int line, const char *fault, const KeyValues *block)
+{
+    tokens.Fault(line, "%s; the block \"%.*s\" (line %d) ends here: its keys from line %d on are not read", fault,
+                 Shown(block->GetName()), block->GetName(), block->GetLine(), line);
+}
+
 // The reading of one LoadFromFile call: the files open at the moment, outermost first.
 class Reader
 {
@@ -93,6 +125,7 @@ public:
     KeyStorage &Storage() { return storage_; }
 
 private:
+    void ReadTopLevel(KeyValuesTokenizer &tokens, KeyChain &own, KeyChain &included);
     void ReadInclude(KeyValuesTokenizer &tokens, const Token &directive, KeyChain &included);
     // The contents of `block`, whose "{" has just been read, up to its "}" or a fault.
     // False when memory ran out.
@@ -136,6 +169,19 @@ ReadResult Reader::ReadFile(const char *path, KeyChain &blocks)
     KeyValuesTokenizer tokens(text, length, path);
     KeyChain own;
     KeyChain included;
+    if (IsUtf16(text, length))
+        tokens.Fault(1, "the file is saved as UTF-16, which is not read: save it as UTF-8");
+    else
+        ReadTopLevel(tokens, own, included);
+    tokens.ReportUnshownFaults();
+    KeyValuesBuilder::Append(blocks, own);
+    KeyValuesBuilder::Append(blocks, included);
+    --openCount_;
+    return READ_DONE;
+}
+
+void Reader::ReadTopLevel(KeyValuesTokenizer &tokens, KeyChain &own, KeyChain &included)
+{
     for (;;)
     {
         const Token name = tokens.Next();
@@ -148,13 +194,13 @@ ReadResult Reader::ReadFile(const char *path, KeyChain &blocks)
         }
         if (!IsText(name))
         {
-            KeyValuesFault(path, name.line, "'%c' where the name of a block is expected", *name.text);
+            tokens.Fault(name.line, "'%c' where the name of a block is expected", *name.text);
             continue;
         }
         const Token open = tokens.Next();
         if (open.kind != TOKEN_OPEN)
         {
-            KeyValuesFault(path, open.line, "block \"%.*s\" is not followed by '{'", Shown(name), name.text);
+            tokens.Fault(open.line, "block \"%.*s\" is not followed by '{'", Shown(name), name.text);
             if (open.kind == TOKEN_END)
                 break;
             continue;
@@ -164,14 +210,10 @@ ReadResult Reader::ReadFile(const char *path, KeyChain &blocks)
             KeyValuesBuilder::Append(own, block);
         if (!block || !ReadBlock(tokens, block))
         {
-            KeyValuesFault(path, open.line, "out of memory; the rest of the file is not read");
+            tokens.Fault(open.line, "out of memory; the rest of the file is not read");
             break;
         }
     }
-    KeyValuesBuilder::Append(blocks, own);
-    KeyValuesBuilder::Append(blocks, included);
-    --openCount_;
-    return READ_DONE;
 }
 
 void Reader::ReadInclude(KeyValuesTokenizer &tokens, const Token &directive, KeyChain &included)
@@ -180,7 +222,7 @@ void Reader::ReadInclude(KeyValuesTokenizer &tokens, const Token &directive, Key
     const Token name = tokens.Peek();
     if (!IsText(name) || name.length == 0)
     {
-        KeyValuesFault(from, directive.line, "#include without a file name");
+        tokens.Fault(directive.line, "#include without a file name");
         if (IsText(name))
             tokens.Next();
         return;
@@ -196,30 +238,38 @@ void Reader::ReadInclude(KeyValuesTokenizer &tokens, const Token &directive, Key
 
     if (IsOpen(path))
     {
-        KeyValuesFault(from, directive.line, "#include \"%s\" leads back to a file being read; skipped", path);
+        tokens.Fault(directive.line, "#include \"%s\" leads back to a file being read; skipped", path);
         return;
     }
     if (openCount_ == kMaxOpenFiles)
     {
-        KeyValuesFault(from, directive.line, "#include \"%s\" nests deeper than %d files; skipped", path,
-                       kMaxOpenFiles);
+        tokens.Fault(directive.line, "#include \"%s\" nests deeper than %d files; skipped", path, kMaxOpenFiles);
         return;
     }
     if (filesRead_ == kMaxFilesPerLoad)
     {
-        KeyValuesFault(from, directive.line, "#include \"%s\" would read more than %d files; skipped", path,
-                       kMaxFilesPerLoad);
+        tokens.Fault(directive.line, "#include \"%s\" would read more than %d files; skipped", path,
+                     kMaxFilesPerLoad);
         return;
     }
     KeyChain blocks;
-    if (ReadFile(path, blocks) != READ_DONE)
-        KeyValuesFault(from, directive.line, "#include \"%s\" could not be loaded; skipped", path);
+    switch (ReadFile(path, blocks))
+    {
+    case READ_DONE:
+        break;
+    case READ_NOT_REGULAR:
+        tokens.Fault(directive.line, "#include \"%s\" %s; skipped", path, kNotRegular);
+        break;
+    case READ_CANNOT_OPEN:
+    case READ_CANNOT_READ:
+        tokens.Fault(directive.line, "#include \"%s\" could not be loaded; skipped", path);
+        break;
+    }
     KeyValuesBuilder::Append(included, blocks);
 }
 
 bool Reader::ReadBlock(KeyValuesTokenizer &tokens, KeyValues *block)
 {
-    const char *path = tokens.FileName();
     struct OpenBlock
     {
         KeyValues *block;
@@ -245,7 +295,7 @@ bool Reader::ReadBlock(KeyValuesTokenizer &tokens, KeyValues *block)
         if (key.kind == TOKEN_END)
         {
             // The file ends every open block here; one report says so.
-            KeyValuesFault(path, key.line, "end of file where a key is expected");
+            tokens.Fault(key.line, "end of file where a key is expected");
             closeAll();
             break;
         }
@@ -256,12 +306,12 @@ bool Reader::ReadBlock(KeyValuesTokenizer &tokens, KeyValues *block)
         }
         if (key.kind == TOKEN_OPEN)
         {
-            KeyValuesFault(path, key.line, "'{' where a key is expected; ignored");
+            tokens.Fault(key.line, "'{' where a key is expected; ignored");
             continue;
         }
         if (key.length == 0)
         {
-            KeyValuesFault(path, key.line, "empty key; the block ends here");
+            ReportBlockEnd(tokens, key.line, "empty key", open[depth - 1].block);
             close();
             continue;
         }
@@ -269,21 +319,23 @@ bool Reader::ReadBlock(KeyValuesTokenizer &tokens, KeyValues *block)
         const Token value = tokens.Next();
         if (value.kind == TOKEN_END)
         {
-            KeyValuesFault(path, value.line, "end of file where the value of \"%.*s\" is expected", Shown(key),
-                           key.text);
+            tokens.Fault(value.line, "end of file where the value of \"%.*s\" is expected", Shown(key), key.text);
             closeAll();
             break;
         }
         if (value.kind == TOKEN_CLOSE)
         {
-            KeyValuesFault(path, value.line, "'}' where the value of \"%.*s\" is expected; the block ends here",
-                           Shown(key), key.text);
+            char fault[kShownName + 48];
+            V_snprintf(fault, sizeof(fault), "'}' where the value of \"%.*s\" is expected", Shown(key), key.text);
+            ReportBlockEnd(tokens, value.line, fault, open[depth - 1].block);
             close();
             continue;
         }
         if (value.kind == TOKEN_OPEN && depth == kMaxBlockDepth)
         {
-            KeyValuesFault(path, value.line, "blocks nested deeper than %d; the block ends here", kMaxBlockDepth);
+            char fault[48];
+            V_snprintf(fault, sizeof(fault), "blocks nested deeper than %d", kMaxBlockDepth);
+            ReportBlockEnd(tokens, value.line, fault, open[depth - 1].block);
             close();
             continue;
         }
@@ -312,6 +364,9 @@ bool KeyValues::LoadFromFile(IBaseFileSystem *fileSystem, const char *resourceNa
     switch (reader.ReadFile(resourceName, blocks))
     {
     case READ_CANNOT_OPEN:
+        return false;
+    case READ_NOT_REGULAR:
+        Warning("KeyValues: %s %s; not read\n", resourceName, kNotRegular);
         return false;
     case READ_CANNOT_READ:
         Warning("KeyValues: %s could not be read\n", resourceName);

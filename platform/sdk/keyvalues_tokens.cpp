@@ -80,20 +80,28 @@ int StoredLength(const char *text, const char *end, const char *terminator)
 }
 } // namespace
 
-void KeyValuesFault(const char *fileName, int line, const char *format, ...)
+KeyValuesTokenizer::KeyValuesTokenizer(char *text, int length, const char *fileName)
+    : at_(text), end_(text + (length > 0 ? length : 0)), fileName_(fileName)
 {
+}
+
+void KeyValuesTokenizer::Fault(int line, const char *format, ...)
+{
+    if (faults_++ >= kShownFaults)
+        return;
     char message[1024];
     va_list args;
     va_start(args, format);
     vsnprintf(message, sizeof(message), format, args);
     va_end(args);
     message[sizeof(message) - 1] = '\0';
-    Warning("KeyValues: %s, line %d: %s\n", fileName, line, message);
+    Warning("KeyValues: %s, line %d: %s\n", fileName_, line, message);
 }
 
-KeyValuesTokenizer::KeyValuesTokenizer(char *text, int length, const char *fileName)
-    : at_(text), end_(text + (length > 0 ? length : 0)), fileName_(fileName)
+void KeyValuesTokenizer::ReportUnshownFaults()
 {
+    if (faults_ > kShownFaults)
+        Warning("KeyValues: %s: %d more faults found, not shown\n", fileName_, faults_ - kShownFaults);
 }
 
 Token KeyValuesTokenizer::Next()
@@ -176,7 +184,7 @@ Token KeyValuesTokenizer::ScanQuoted()
     }
     at_ = at == end_ ? at : at + 1;
     if (at == end_)
-        KeyValuesFault(fileName_, startLine, "quoted text has no closing quote; the rest of the file is its text");
+        Fault(startLine, "quoted text has no closing quote; the rest of the file is its text");
     // The zero goes inside the text or over its closing quote, both read already.
     const int length = StoredLength(text, at, terminator);
     text[length] = '\0';
@@ -200,8 +208,7 @@ Token KeyValuesTokenizer::ScanBare()
     }
     at_ = at;
     if (at - text > kMaxText)
-        KeyValuesFault(fileName_, line_, "bare text of %d characters cut to its first %d", static_cast<int>(at - text),
-                       kMaxText);
+        Fault(line_, "bare text of %d characters cut to its first %d", static_cast<int>(at - text), kMaxText);
     const int length = StoredLength(text, at, terminator);
     bool terminated = true;
     if (text + length < at || *at == '\0')

@@ -2,13 +2,6 @@
 // "//" comments between them. Private to the SDK's key-value code.
 #pragma once
 
-// Reports a fault of the file `fileName` at `line` on the console.
-void KeyValuesFault(const char *fileName, int line, const char *format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 3, 4)))
-#endif
-    ;
-
 enum TokenKind
 {
     TOKEN_END, // end of the text
@@ -48,6 +41,19 @@ public:
 
     const char *FileName() const { return fileName_; }
 
+    // Reports a fault of the file at `line` on the console, naming the file and the line. A
+    // file can hold a fault on every line, read again at every map start: after the first
+    // kShownFaults the faults are only counted, until ReportUnshownFaults.
+    void Fault(int line, const char *format, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 3, 4)))
+#endif
+        ;
+    // One line saying how many faults were counted and not shown, when there were any.
+    void ReportUnshownFaults();
+
+    static const int kShownFaults = 20;
+
 private:
     Token Scan();
     void SkipSpaceAndComments();
@@ -60,4 +66,5 @@ private:
     int line_ = 1;
     bool peeked_ = false;
     Token lookahead_ = {};
+    int faults_ = 0;
 };

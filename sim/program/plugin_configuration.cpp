@@ -28,8 +28,9 @@ void KeepReport(const char *text)
 KeyValues *ReadPluginConfiguration(const std::string &path, const char *gameDescription,
                                    std::vector<std::string> &reports)
 {
+    // A FIFO or a device is the reader's to refuse, with a report.
     const std::string full = FullPath(path);
-    if (full.empty() || !FileExists(full))
+    if (full.empty())
         return nullptr;
     GameFileSystem fileSystem;
     KeyValues *file = new KeyValues("quorvel_config.txt");
@@ -40,15 +41,15 @@ KeyValues *ReadPluginConfiguration(const std::string &path, const char *gameDesc
     const bool read = file->LoadFromFile(&fileSystem, full.c_str(), nullptr);
     SetConsoleOutput(nullptr);
     reportsTo = nullptr;
+    // The reader names the file by the full path it was given; the operator knows it by his.
+    for (std::string &report : reports)
+        if (report.compare(0, full.size(), full) == 0)
+            report = path + report.substr(full.size());
     if (!read)
     {
         file->deleteThis();
         return nullptr;
     }
-    // The reader names the file by the full path it was given; the operator knows it by his.
-    for (std::string &report : reports)
-        if (report.compare(0, full.size(), full) == 0)
-            report = path + report.substr(full.size());
     FillConfiguration(file, gameDescription, 0);
     return file;
 }

@@ -2,6 +2,7 @@
 
 #include "config/access_letters.h"
 #include "config/model_list.h"
+#include "config/network_id.h"
 #include "config/options.h"
 #include "config/user_table.h"
 #include "tier1/KeyValues.h"
@@ -34,6 +35,7 @@ void ReadUsers(KeyValues *list)
     {
         UserEntry &entry = users[usercount++];
         V_strncpy(entry.networkId, user->GetName(), sizeof(entry.networkId));
+        DropIdCutShort(entry.networkId, user->GetName());
         entry.accessFlags = ParseAccessLetters(user->GetString());
     }
 }

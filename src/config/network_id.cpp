@@ -10,7 +10,8 @@ bool IsDigit(char c)
 }
 
 // A decimal number without a leading zero (an engine never prints one, so "01234" is a
-// near miss, not the same account), at most `limit`. Returns the digits read, or 0.
+// near miss, not the same account), at most `limit`, and all the digits there are: the
+// leading digits of a longer number are not that number. Returns the digits read, or 0.
 size_t ReadNumber(const char *text, unsigned limit, unsigned &value)
 {
     if (!IsDigit(text[0]) || (text[0] == '0' && IsDigit(text[1])))
@@ -63,11 +64,6 @@ size_t ReadBracketForm(const char *text, AccountId &account)
 }
 } // namespace
 
-bool IsNetworkIdChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_' || c == ':';
-}
-
 size_t ReadAccountId(const char *text, AccountId &account)
 {
     if (!text)
@@ -82,13 +78,29 @@ const char *FindAccountId(const char *key, const char *from, AccountId &account,
         return nullptr;
     for (const char *at = from; *at; ++at)
     {
-        if (at != key && IsNetworkIdChar(at[-1]))
-            continue;
         length = ReadAccountId(at, account);
-        if (length && !IsNetworkIdChar(at[length]))
+        if (length)
             return at;
     }
     return nullptr;
+}
+
+void DropIdCutShort(char *kept, const char *key)
+{
+    const size_t keptLength = strlen(kept);
+    if (!IsDigit(key[keptLength]))
+        return;
+    AccountId account;
+    size_t length;
+    for (const char *at = FindAccountId(kept, kept, account, length); at;
+         at = FindAccountId(kept, at + length, account, length))
+    {
+        if (at + length == kept + keptLength)
+        {
+            kept[at - kept] = '\0';
+            return;
+        }
+    }
 }
 
 // A plain substring test would hand STEAM_0:1:123 the letters of STEAM_0:1:1234567.

@@ -4,16 +4,19 @@
 #include "common/paths.h"
 #include "support/configuration_text.h"
 #include "support/game_dir_fixture.h"
+#include "support/special_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -236,6 +239,129 @@ TEST_F(ConfigurationTest, AFileSavedWithAByteOrderMarkAndCrlfGrantsTheSame)
         EXPECT_EQ(plain.alice, saved.alice) << c.description;
         EXPECT_EQ(plain.bob, saved.bob) << c.description;
         EXPECT_EQ(plain.reports, saved.reports) << c.description;
+    }
+}
+
+// A reader fault that ends a block says which block and from which line its keys are lost;
+// an empty model path takes the users with it, since what follows is read into the blocks
+// around it.
+TEST_F(ConfigurationTest, AFaultThatEndsABlockNamesTheBlockAndWhereItsKeysAreLost)
+{
+    const struct
+    {
+        const char *description;
+        std::string file;
+        std::string report;
+    } cases[] = {
+        {"an empty key", UsersFile("\"STEAM_0:1:1234\" \"d\"\n\"\" \"x\"\n\"STEAM_0:1:5678\" \"h\"\n"),
+         "quorvel_config.txt, line 8: empty key; the block \"Users\" (line 5) ends here: its keys from line 8 on are "
+         "not read"},
+        {"'}' in place of a value", UsersFile("\"STEAM_0:1:1234\" \"d\"\n\"STEAM_0:1:5678\" }\n"),
+         "quorvel_config.txt, line 8: '}' where the value of \"STEAM_0:1:5678\" is expected; the block \"Users\" "
+         "(line 5) ends here: its keys from line 8 on are not read"},
+        {"an empty model path",
+         ConfigurationFile("\"\" \"drum\"\n\"models/a.mdl\" \"a\"\n", "\"STEAM_0:1:1234\" \"d\"\n", ""),
+         "quorvel_config.txt, line 7: empty key; the block \"models\" (line 5) ends here: its keys from line 7 on are "
+         "not read"},
+    };
+    for (const auto &c : cases)
+    {
+        const std::vector<std::string> output = Read(c.file);
+        EXPECT_THAT(output, Contains(HasSubstr(c.report))) << c.description;
+        EXPECT_EQ("-", Access("bob")) << c.description;
+    }
+}
+
+// Notepad's "Unicode" is UTF-16: the reader names it and reads nothing of it, which still
+// counts as a read.
+TEST_F(ConfigurationTest, AFileSavedAsUtf16IsNamedAsSuch)
+{
+    const std::string text = UsersFile("\"STEAM_0:1:1234\" \"d\"\n");
+    std::string utf16 = "\xFF\xFE";
+    for (char c : text)
+        utf16 += std::string(1, c) + '\0';
+    Read(UsersFile("\"STEAM_0:1:1234\" \"h\"\n"));
+    const std::vector<std::string> output = Read(utf16);
+    EXPECT_THAT(ReportsOn(output, "quorvel_config.txt"),
+                ElementsAre(HasSubstr(", line 1: the file is saved as UTF-16, which is not read: save it as UTF-8")));
+    EXPECT_EQ("-", Access("alice"));
+}
+
+// Read at every map start, a file of faults would fill the console each time: 20 reports per
+// file, then one line for the rest.
+TEST_F(ConfigurationTest, AfterTwentyReportsPerFileOneLineCountsTheRest)
+{
+    game_.Write("addons/quorvel/faulty.txt", std::string(45, '}'));
+    const std::vector<std::string> output =
+        Read("#include \"faulty.txt\"\n" + UsersFile("\"STEAM_0:1:1234\" \"d\"\n") + std::string(30, '}'));
+    EXPECT_EQ(20, static_cast<int>(ReportsOn(output, "quorvel_config.txt").size()));
+    EXPECT_EQ(20, static_cast<int>(ReportsOn(output, "faulty.txt").size()));
+    EXPECT_THAT(output, Contains(EndsWith("quorvel_config.txt: 10 more faults found, not shown")));
+    EXPECT_THAT(output, Contains(EndsWith("faulty.txt: 25 more faults found, not shown")));
+    EXPECT_EQ("d", Access("alice"));
+}
+
+// A FIFO's open waits for a writer and its read for data; a device's read may never end; a
+// folder has no text. None of them is opened: the file is reported, and as the configuration
+// it cannot be read, as an include it is skipped.
+TEST_F(ConfigurationTest, AFileThatIsNotARegularFileIsReportedAndNeverOpened)
+{
+    const std::string good = UsersFile("\"STEAM_0:1:1234\" \"d\"\n");
+    const struct
+    {
+        const char *description;
+        bool isInclude;
+        int kind; // a SpecialFile kind, or -1 for a folder
+    } cases[] = {
+        {"the file is a FIFO", false, SpecialFile::FIFO},
+        {"the file is a link to a device", false, SpecialFile::DEVICE_LINK},
+        {"the file is a folder", false, -1},
+        {"an include is a FIFO", true, SpecialFile::FIFO},
+        {"an include is a link to a device", true, SpecialFile::DEVICE_LINK},
+        {"an include is a folder", true, -1},
+    };
+    for (const auto &c : cases)
+    {
+        Read(UsersFile("\"STEAM_0:1:1234\" \"h\"\n"));
+        const std::string special = c.isInclude ? "addons/quorvel/special.txt" : kConfig;
+        if (c.isInclude)
+            game_.Write(kConfig, "#include \"special.txt\"\n" + good);
+        else
+            game_.Remove(kConfig);
+        std::unique_ptr<SpecialFile> file;
+        if (c.kind < 0)
+            game_.Write(special + "/inside.txt", good);
+        else
+        {
+            file.reset(new SpecialFile(static_cast<SpecialFile::Kind>(c.kind), sim::JoinPath(game_.Path(), special)));
+            if (!file->Fault().empty())
+            {
+                ADD_FAILURE() << c.description << ": " << file->Fault();
+                continue;
+            }
+        }
+        const std::vector<std::string> output = Exec("map dm_quorvel");
+        if (c.isInclude)
+        {
+            const std::vector<std::string> reports = ReportsOn(output, "quorvel_config.txt");
+            EXPECT_THAT(reports, ElementsAre(HasSubstr(", line 1: #include \""))) << c.description;
+            EXPECT_THAT(reports, ElementsAre(EndsWith("special.txt\" is not a regular file (a FIFO, a device or a "
+                                                      "folder); skipped")))
+                << c.description;
+            EXPECT_EQ("d", Access("alice")) << c.description << ": the rest is read";
+        }
+        else
+        {
+            EXPECT_THAT(output, Contains(HasSubstr("quorvel_config.txt is not a regular file (a FIFO, a device or a "
+                                                   "folder); not read")))
+                << c.description;
+            EXPECT_THAT(output, Contains(kUnreadable)) << c.description;
+            EXPECT_EQ("h", Access("alice")) << c.description << ": the last read stays in force";
+        }
+        if (file)
+            file.reset();
+        else
+            game_.Remove(special);
     }
 }
 

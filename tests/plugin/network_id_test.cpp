@@ -31,17 +31,22 @@ TEST(KeyListsNetworkIdTest, FindsOnlyWholeIds)
         {"STEAM_0:1:1234,STEAM_0:0:77", "STEAM_0:1:1234", true},
         {"STEAM_0:0:77, STEAM_0:1:1234;STEAM_0:0:8", "STEAM_0:1:1234", true},
         {"(STEAM_0:1:1234)", "STEAM_0:1:1234", true},
-        {"admin STEAM_0:1:1234", "STEAM_0:1:1234", true},
         {"admin [U:1:2469]", "STEAM_0:1:1234", true},
         {"[U:1:7],[U:1:2469]", "STEAM_0:1:1234", true},
-        // A leading piece of a longer ID, or a longer ID's tail, is another player.
+        // Labels, written on either side without a gap, change nothing.
+        {"alice:STEAM_0:1:1234", "STEAM_0:1:1234", true},
+        {"adminSTEAM_0:1:1234", "STEAM_0:1:1234", true},
+        {"STEAM_0:1:1234admin", "STEAM_0:1:1234", true},
+        {"STEAM_0:1:1234_old", "STEAM_0:1:1234", true},
+        {"STEAM_0:1:1234:5", "STEAM_0:1:1234", true},
+        {"9STEAM_0:1:1234", "STEAM_0:1:1234", true},
+        {"x[U:1:2469]x", "STEAM_0:1:1234", true},
+        {"[U:1:[U:1:2469]", "STEAM_0:1:1234", true},
+        // A leading piece of a longer ID is another player.
         {"STEAM_0:1:1234567", "STEAM_0:1:123", false},
-        {"XSTEAM_0:1:1234", "STEAM_0:1:1234", false},
         {"STEAM_0:1:12", "STEAM_0:1:1234", false},
-        {"STEAM_0:1:1234_old", "STEAM_0:1:1234", false},
-        {"STEAM_0:1:1234:5", "STEAM_0:1:1234", false},
-        {"x[U:1:2469]", "STEAM_0:1:1234", false},
-        {"[U:1:2469]x", "STEAM_0:1:1234", false},
+        {"[U:1:24690]", "STEAM_0:1:1234", false},
+        {"[U:1:2469", "STEAM_0:1:1234", false},
         // A later whole occurrence counts even when an earlier one is part of a longer ID.
         {"STEAM_0:1:12345 STEAM_0:1:1234", "STEAM_0:1:1234", true},
         {"", "STEAM_0:1:1234", false},
@@ -51,6 +56,33 @@ TEST(KeyListsNetworkIdTest, FindsOnlyWholeIds)
         {"STEAM_0:1:1234", nullptr, false},
     };
     ExpectCases(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// A key cut to fit its field keeps the IDs the cut leaves whole and loses the one it shortens.
+TEST(DropIdCutShortTest, RemovesOnlyAnIdWhoseDigitsGoOnPastTheCut)
+{
+    const struct
+    {
+        const char *key;
+        size_t cut;
+        const char *kept;
+    } cases[] = {
+        {"STEAM_0:0:11 STEAM_0:1:87654321", 27, "STEAM_0:0:11 "},   // inside the digits
+        {"STEAM_0:0:11 STEAM_0:1:87654321", 24, "STEAM_0:0:11 "},   // after the first digit
+        {"STEAM_0:0:11 STEAM_0:1:8", 24, "STEAM_0:0:11 STEAM_0:1:8"}, // the key ends there
+        {"STEAM_0:0:11 STEAM_0:1:8 x", 24, "STEAM_0:0:11 STEAM_0:1:8"}, // the ID ends there
+        {"STEAM_0:0:11 STEAM_0:1:", 20, "STEAM_0:0:11 STEAM_0"}, // no ID left to shorten
+        {"STEAM_0:0:1123", 13, ""},
+        {"STEAM_0:1:99999999999", 14, ""}, // too long for an ID, whose start would be one
+        {"[U:1:2469]", 9, "[U:1:2469"}, // no bracket: no ID, nothing to remove
+        {"STEAM_0:0:11 12", 14, "STEAM_0:0:11 1"}, // digits of no ID
+    };
+    for (const auto &c : cases)
+    {
+        std::string kept(c.key, c.cut);
+        DropIdCutShort(&kept[0], c.key);
+        EXPECT_EQ(c.kept, std::string(kept.c_str())) << c.key << ", cut at " << c.cut;
+    }
 }
 
 // One account in each of the forms operators copy: every form in a key finds a player whose

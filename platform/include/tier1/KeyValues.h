@@ -21,7 +21,8 @@ public:
     // passed on) and makes this key the file's first top-level block; the further top-level
     // blocks, those of included files last, follow it as its next keys. What this tree held
     // before is released. Faults in the text are reported on the console, naming the file and
-    // the line, and never fail the load: false only when the file cannot be opened or read.
+    // the line, and never fail the load: false only when the file cannot be opened or read,
+    // or is no regular file (a FIFO or a device, which is never opened, is reported).
     bool LoadFromFile(IBaseFileSystem *fileSystem, const char *resourceName, const char *pathID = 0);
 
     // The first direct child named `keyName`; "a/b" looks up "b" in "a". A null or empty name

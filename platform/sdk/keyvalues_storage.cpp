@@ -14,6 +14,8 @@ const uintptr_t kTextAlignment = 64;
 // A tree larger than this gives its memory back to the system.
 const size_t kMaxKeptBytes = 16 << 20;
 
+std::atomic<size_t> g_bytesHeld{0};
+
 constexpr size_t Aligned(size_t size)
 {
     return (size + kAlignment - 1) & ~(kAlignment - 1);
@@ -93,6 +95,7 @@ KeyValues::StorageChunk *KeyStorage::NewChunk(size_t size)
         if (!chunk)
             return nullptr;
         chunk->size = size;
+        g_bytesHeld += size;
     }
     chunk->next = nullptr;
     chunk->used = kHeader;
@@ -124,7 +127,13 @@ void KeyStorage::Free(KeyValues::StorageChunk *chunks)
     while (chunks)
     {
         KeyValues::StorageChunk *next = chunks->next;
+        g_bytesHeld -= chunks->size;
         free(chunks);
         chunks = next;
     }
+}
+
+size_t KeyStorage::BytesHeld()
+{
+    return g_bytesHeld;
 }

@@ -34,6 +34,10 @@ public:
     // frees them instead when there are too many to keep.
     static void Release(KeyValues::StorageChunk *chunks);
 
+    // What the chunks of every tree, and those kept for the next load, hold from the system,
+    // in bytes: the same after each load of the same file, unless a tree is never released.
+    static size_t BytesHeld();
+
 private:
     struct Kept;
     static Kept kept_;

@@ -118,6 +118,10 @@ bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxleng
     // Its outcome does not decide the load: without the game's functions only spawning and
     // deleting do nothing.
     sigsym.Init();
+    // Loaded during a map (meta load): no map start reads the configuration before the next
+    // one, and until then every listed player would be refused.
+    if (late)
+        ServerActivate(nullptr, 0, globals->maxClients);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "config/user_table.h"
 #include "core/quorvel_plugin.h"
 #include "engine/eiface.h"
+#include "keyvalues_storage.h"
 #include "services/plugin_services.h"
 #include "support/configuration_text.h"
 #include "support/linked_plugin_fixture.h"
@@ -185,6 +186,26 @@ TEST_F(ConfigurationMembersTest, MaxEntityCountAddsTheEnginesCountAndSaturates)
         expected = expected > INT_MAX ? INT_MAX : (expected < INT_MIN ? INT_MIN : expected);
         EXPECT_EQ(expected, optMaxEntityCount) << c.value;
     }
+}
+
+// Every read releases its tree: a few hundred map starts leave the reader holding what the
+// first ones left it, whether a lost tree could still be reached or not.
+TEST_F(ConfigurationMembersTest, MapStartsReleaseEveryConfigurationTree)
+{
+    std::string models, users;
+    for (int i = 0; i < 40; ++i)
+        models += "\"models/m" + std::to_string(i) + ".mdl\" \"m" + std::to_string(i) + "\"\n";
+    for (int i = 0; i < 32; ++i)
+        users += "\"STEAM_0:1:" + std::to_string(1000 + i) + "\" \"c\"\n";
+    Game().Write("addons/quorvel/extra.txt", UsersFile(users));
+    Read("#include \"extra.txt\"\n" + ConfigurationFile(models, users, "\"MaxEntityCount\" \"5\"\n"));
+    Exec("map dm_quorvel");
+    const size_t settled = KeyStorage::BytesHeld();
+    ASSERT_GT(settled, 0u) << "the last tree's storage is kept for the next read";
+    for (int i = 0; i < 300; ++i)
+        Exec("map dm_quorvel");
+    EXPECT_EQ(settled, KeyStorage::BytesHeld());
+    EXPECT_EQ(32, usercount);
 }
 
 TEST_F(ConfigurationMembersTest, AnUnreadableFileChangesNothing)

@@ -1,6 +1,7 @@
 // The configuration file through the plug-in binary: who gets which letters, which models are
 // offered and precached, the map rewrite it switches, and how the file may be written and
 // saved. One server per suite; each case writes the file and starts a map, which reads it.
+#include "common/binary_names.h"
 #include "common/paths.h"
 #include "support/configuration_text.h"
 #include "support/game_dir_fixture.h"
@@ -461,6 +462,32 @@ TEST_F(ConfigurationTest, ReplacePhysicsRewritesTheMapsFromTheNextMapOn)
 
     Read(OptionsFile(""), "dm_props");
     EXPECT_THAT(Exec("ents prop_physics_multiplayer"), Contains("3 entities"));
+}
+
+// `meta load` during a map: the plug-in reads the configuration at once instead of refusing
+// every listed player until the next map start.
+class LateLoadTest : public GameDirServerTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options = GameDirServerTest::MakeOptions();
+        options.loadPlugins = false;
+        return options;
+    }
+};
+
+TEST_F(LateLoadTest, APluginLoadedDuringAMapReadsTheConfigurationAtOnce)
+{
+    game_.Copy(sim::DefaultPluginPath(), sim::kPluginFile);
+    game_.Write(kConfig, ConfigurationFile("\"models/a.mdl\" \"a\"\n", "\"STEAM_0:1:1234\" \"df\"\n",
+                                           "\"MaxEntityCount\" \"100\"\n"));
+    Exec("connect alice STEAM_0:1:1234");
+    EXPECT_THAT(Exec("meta load addons/quorvel/bin/quorvel_mm"), Not(Contains(kUnreadable)));
+    EXPECT_THAT(Exec("as alice grab_shoot"), Not(Contains("[console -> alice] " + kRefusal)));
+    EXPECT_THAT(Exec("as alice grab_spawn 0"), Not(Contains("[console -> alice] " + kRefusal)));
+    EXPECT_THAT(Exec("precached"), ElementsAre("   0 models/a.mdl", "1 precached model"));
+    EXPECT_THAT(Exec("downloadables"), ElementsAre("   0 models/a.mdl", "1 downloadable"));
 }
 
 // The sample configuration the build lays out.

@@ -22,9 +22,20 @@ if(archive_name MATCHES "windows")
 else()
   set(binary quorvel_mm_i486.so)
 endif()
-set(expected metamod/quorvel.vdf quorvel/INSTALL.txt quorvel/bin/${binary} quorvel/quorvel_config.txt)
+set(expected metamod/quorvel.vdf quorvel/INSTALL.txt quorvel/bin/${binary} quorvel/quorvel_config.txt.sample)
 if(NOT unpacked STREQUAL expected)
   fail("${archive_name} holds addons/ ${unpacked}, not ${expected}")
+endif()
+
+# A first install copies the sample into place, as INSTALL.txt says; an upgrade unpacked over
+# the installed files leaves the configuration as the operator edited it.
+configure_file(${WORK}/addons/quorvel/quorvel_config.txt.sample ${WORK}/addons/quorvel/quorvel_config.txt COPYONLY)
+file(READ ${WORK}/addons/quorvel/quorvel_config.txt sample)
+file(WRITE ${WORK}/addons/quorvel/quorvel_config.txt "// edited\n${sample}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${ARCHIVE} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result)
+file(READ ${WORK}/addons/quorvel/quorvel_config.txt kept)
+if(NOT result EQUAL 0 OR NOT kept STREQUAL "// edited\n${sample}")
+  fail("unpacking ${archive_name} again changed the edited configuration")
 endif()
 
 set(game ${WORK})

@@ -3,7 +3,12 @@
 // afterwards.
 #include "spawn_fixture.h"
 
+#include "engine/eiface.h"
+
 #include <math.h>
+#include <string.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -49,6 +54,38 @@ TEST_F(SpawnCommandsTest, TheEntityLimitComesBeforeTheSelector)
     }
     EXPECT_STREQ("prop_physics", Describe(SpawnOne("grab_testspawn 0 prop_physics")).className)
         << "the test spawn knows no limit";
+}
+
+// The limit is the count when the file was read plus MaxEntityCount: a spawn that reaches it
+// is the last. Read with nobody connected, the count at the read is the one right after the
+// map start; the player who joins then takes some of the allowance (his entities), or all of it.
+class EntityLimitTest : public GameDirServerTest
+{
+};
+
+TEST_F(EntityLimitTest, SpawningStopsWhenTheCountReachesTheLimit)
+{
+    for (int allowance : {1, 3, 8})
+    {
+        game_.Write("addons/quorvel/quorvel_config.txt",
+                    SpawnConfiguration(kSpawnModels, "\"MaxEntityCount\" \"" + std::to_string(allowance) + "\"\n"));
+        Exec("disconnect alice");
+        Exec("map dm_quorvel");
+        IVEngineServer *engine = server().engine().EngineServer();
+        const int limit = engine->GetEntityCount() + allowance;
+        Exec("connect alice STEAM_0:1:1");
+        const int joined = engine->GetEntityCount();
+        for (int tries = 0; tries < allowance + 2; ++tries)
+        {
+            const int count = engine->GetEntityCount();
+            const std::vector<std::string> said = Exec("as alice grab_spawn 0");
+            const bool refused = std::find(said.begin(), said.end(), "[console -> alice] " + std::string(kLimit).substr(
+                                                                         0, strlen(kLimit) - 1)) != said.end();
+            EXPECT_EQ(refused, count >= limit) << "allowance " << allowance << ", " << count << " entities";
+            EXPECT_EQ(refused ? count : count + 1, engine->GetEntityCount()) << "allowance " << allowance;
+        }
+        EXPECT_EQ(std::max(limit, joined), engine->GetEntityCount()) << "allowance " << allowance;
+    }
 }
 
 TEST_F(SpawnCommandsTest, SelectorsThatSelectNothing)

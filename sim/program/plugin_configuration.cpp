@@ -28,10 +28,11 @@ void KeepReport(const char *text)
 KeyValues *ReadPluginConfiguration(const std::string &path, const char *gameDescription,
                                    std::vector<std::string> &reports)
 {
-    // A FIFO or a device is the reader's to refuse, with a report.
-    const std::string full = FullPath(path);
+    // A file the system cannot name fully (a FIFO, under Wine) still goes to the reader, which
+    // refuses a FIFO or a device with a report, and a missing file without one.
+    std::string full = FullPath(path);
     if (full.empty())
-        return nullptr;
+        full = path;
     GameFileSystem fileSystem;
     KeyValues *file = new KeyValues("quorvel_config.txt");
     if (!file)

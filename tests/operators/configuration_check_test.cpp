@@ -240,6 +240,8 @@ TEST_F(ConfigurationCheckTest, FaultsBeyondTheTwentiethAreCountedNotShown)
 // lest the check wait for ever.
 TEST_F(ConfigurationCheckTest, AFileThatCannotBeReadExitsWith2)
 {
+    if (!SpecialFile::Supported())
+        GTEST_SKIP() << "Windows makes no FIFO or link to a device in a folder; Wine, on its Unix side, does";
     const struct
     {
         const char *description;

@@ -307,6 +307,8 @@ TEST_F(ConfigurationTest, AfterTwentyReportsPerFileOneLineCountsTheRest)
 // it cannot be read, as an include it is skipped.
 TEST_F(ConfigurationTest, AFileThatIsNotARegularFileIsReportedAndNeverOpened)
 {
+    if (!SpecialFile::Supported())
+        GTEST_SKIP() << "Windows makes no FIFO or link to a device in a folder; Wine, on its Unix side, does";
     const std::string good = UsersFile("\"STEAM_0:1:1234\" \"d\"\n");
     const struct
     {

@@ -22,8 +22,11 @@ public:
     // Empty when the file was made; else why it could not be.
     const std::string &Fault() const { return fault_; }
 
+    // Whether this system can make them at all: Windows cannot, Wine on its Unix side can.
+    static bool Supported();
+
 private:
     std::string path_;
     std::string fault_;
-    int heldOpen_ = -1;
+    int heldOpen_ = -1; // where the system keeps a FIFO open to let a reader go on
 };

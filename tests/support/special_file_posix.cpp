@@ -23,6 +23,11 @@ SpecialFile::SpecialFile(Kind kind, const std::string &path) : path_(path)
         heldOpen_ = open(path.c_str(), O_RDWR | O_NONBLOCK);
 }
 
+bool SpecialFile::Supported()
+{
+    return true;
+}
+
 SpecialFile::~SpecialFile()
 {
     if (heldOpen_ >= 0)

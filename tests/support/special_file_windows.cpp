@@ -45,32 +45,52 @@ bool RunUnix(const std::string &commandLine)
 bool Opens(const std::string &path)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              0, nullptr);
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     CloseHandle(file);
     return true;
 }
+// A Unix program that Wine starts runs on after its Windows handle says it ended: what it makes
+// or removes shows a little later.
+bool Shows(const std::string &path, bool present)
+{
+    for (int wait = 0; wait < 1000; ++wait)
+    {
+        if (Opens(path) == present)
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
 } // namespace
 
-SpecialFile::SpecialFile(Kind kind, const std::string &path) : path_(UnixPath(path))
+SpecialFile::SpecialFile(Kind kind, const std::string &path) : path_(path)
 {
-    if (path_.empty())
+    const std::string unixPath = UnixPath(path);
+    if (unixPath.empty())
     {
-        fault_ = "not under Wine: Windows itself makes no FIFO or device link in a folder";
+        fault_ = "no Unix path for " + path;
         return;
     }
-    RunUnix("Z:\\usr\\bin\\rm -f \"" + path_ + "\"");
-    const std::string make = kind == FIFO ? "Z:\\usr\\bin\\mkfifo \"" + path_ + "\""
-                                          : "Z:\\usr\\bin\\ln -s /dev/zero \"" + path_ + "\"";
-    if (!RunUnix(make) || !Opens(path))
+    RunUnix("Z:\\usr\\bin\\rm -f \"" + unixPath + "\"");
+    Shows(path, false);
+    const std::string make = kind == FIFO ? "Z:\\usr\\bin\\mkfifo \"" + unixPath + "\""
+                                          : "Z:\\usr\\bin\\ln -s /dev/zero \"" + unixPath + "\"";
+    if (!RunUnix(make) || !Shows(path, true))
         fault_ = "Wine could not run " + make;
+}
+
+bool SpecialFile::Supported()
+{
+    return !UnixPath("C:\\").empty();
 }
 
 SpecialFile::~SpecialFile()
 {
-    if (!path_.empty())
-        RunUnix("Z:\\usr\\bin\\rm -f \"" + path_ + "\"");
+    const std::string unixPath = UnixPath(path_);
+    if (!unixPath.empty() && RunUnix("Z:\\usr\\bin\\rm -f \"" + unixPath + "\""))
+        Shows(path_, false);
 }
 
 #endif

@@ -6,7 +6,8 @@
 
 struct UserEntry
 {
-    // The entry's key: a network ID, a text listing several, or a text with an asterisk.
+    // The entry's key: a network ID, a text listing several, or a text with an asterisk; its
+    // first 31 characters, less an ID that the cut shortened (network_id.h).
     char networkId[32];
     // Bit n set for letter 'a' + n (see access_letters.h).
     int accessFlags;

@@ -88,9 +88,9 @@ void CheckOptions(CheckReport &report, KeyValues *file)
     {
         const Option *option = OptionNamed(key->GetName());
         if (!option)
-            report.Fault(key->GetLine(), Format("unknown option \"%s\", which is ignored: the options are %s, %s and %s",
-                                                key->GetName(), kSameTeamAccessOnly, kReplacePhysics,
-                                                kMaxEntityCount));
+            report.Fault(key->GetLine(),
+                         Format("unknown option \"%s\", which is ignored: the options are %s, %s and %s",
+                                key->GetName(), kSameTeamAccessOnly, kReplacePhysics, kMaxEntityCount));
         else if (options->FindKey(option->name) != key)
             report.Fault(key->GetLine(), Format("\"%s\" is set again, which is ignored: the one on line %d counts",
                                                 key->GetName(), options->FindKey(option->name)->GetLine()));
@@ -113,8 +113,9 @@ void PrintOptions(CheckReport &report, KeyValues *file)
             continue;
         }
         const int value = key->GetInt();
-        const std::string meaning =
-            option.isSwitch ? Reading(option, value) : Format("spawning may add %d entities to those the map has", value);
+        const std::string meaning = option.isSwitch
+                                        ? Reading(option, value)
+                                        : Format("spawning may add %d entities to those the map has", value);
         report.Print(Format("  line %d %s %s: %s", key->GetLine(), option.name, key->GetString(), meaning.c_str()));
     }
 }

@@ -60,7 +60,8 @@ std::vector<ListedId> IdsIn(const char *key)
     std::vector<ListedId> ids;
     AccountId account;
     size_t length;
-    for (const char *at = FindAccountId(key, key, account, length); at; at = FindAccountId(key, at + length, account, length))
+    for (const char *at = FindAccountId(key, key, account, length); at;
+         at = FindAccountId(key, at + length, account, length))
         ids.push_back(ListedId{std::string(at, length), account, static_cast<size_t>(at - key) + length});
     return ids;
 }

@@ -240,6 +240,7 @@ TEST_F(ConfigurationCheckTest, FaultsBeyondTheTwentiethAreCountedNotShown)
 // lest the check wait for ever.
 TEST_F(ConfigurationCheckTest, AFileThatCannotBeReadExitsWith2)
 {
+    const char kNotRegular[] = "is not a regular file (a FIFO, a device or a folder); not read";
     if (!SpecialFile::Supported())
         GTEST_SKIP() << "Windows makes no FIFO or link to a device in a folder; Wine, on its Unix side, does";
     const struct
@@ -249,8 +250,8 @@ TEST_F(ConfigurationCheckTest, AFileThatCannotBeReadExitsWith2)
         const char *report;
     } cases[] = {
         {"no file", -1, "cannot read"},
-        {"a FIFO", SpecialFile::FIFO, "is not a regular file (a FIFO, a device or a folder); not read"},
-        {"a link to a device", SpecialFile::DEVICE_LINK, "is not a regular file (a FIFO, a device or a folder); not read"},
+        {"a FIFO", SpecialFile::FIFO, kNotRegular},
+        {"a link to a device", SpecialFile::DEVICE_LINK, kNotRegular},
     };
     for (const auto &c : cases)
     {

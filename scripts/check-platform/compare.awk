@@ -45,6 +45,8 @@ FILENAME == list {
             enum_order[side, $2, ++enum_total[side, $2]] = $3
         }
         if (!((side, $3) in any_enumerator)) any_enumerator[side, $3] = $4
+    } else if ($1 == "const") {
+        if (!((side, $2) in const_value)) const_value[side, $2] = $3
     } else if ($1 == "string") {
         if (!((side, $2) in string_value)) string_value[side, $2] = $3
     }
@@ -248,6 +250,7 @@ function constant(side, name) {
     if ((side, "probe_value_" name, "probe_value_" name "_is") in enum_value)
         return bits32(enum_value[side, "probe_value_" name, "probe_value_" name "_is"])
     if ((side, name) in any_enumerator) return bits32(any_enumerator[side, name])
+    if ((side, name) in const_value) return bits32(const_value[side, name])
     return ""
 }
 
@@ -277,7 +280,7 @@ END {
             wr = text_either("WR", name, name); wo = text_either("WO", name, ours_name)
             row("string", name, lr, lo, wr, wo, verdict_of(judge(lr, lo), judge(wr, wo)))
         } else {
-            printf "check-platform: unknown kind \"%s\" in %s\n", kind, list > "/dev/stderr"
+            printf "check-platform: unknown kind \"%s\" in the boundary list\n", kind > "/dev/stderr"
             failed_list = 1
         }
     }

@@ -5,6 +5,8 @@
 #                                            the field "base NAME"
 #   size   CLASS  BYTES
 #   enum   ENUM   NAME  VALUE                ENUM "-" for an anonymous enumeration
+#   const  NAME   VALUE                      a constant variable outside classes (GCC records
+#                                            its value when it optimises)
 # KEY is the method's name and parameter types ("Name(const char *, int) const"); both of a
 # virtual destructor's entries are "~" and "~deleting", and a method named DeletingDestructor
 # (how our Windows headers give Microsoft's single destructor entry) is "~". ALTKEY is the key
@@ -228,5 +230,7 @@ END {
             print_enum(d, has(d, "DW_AT_name") ? qualified(d) : "-")
         else if (die_tag[d] == "DW_TAG_typedef" && die_tag[referenced(d)] == "DW_TAG_enumeration_type")
             print_enum(referenced(d), qualified(d))
+        else if (die_tag[d] == "DW_TAG_variable" && has(d, "DW_AT_const_value") && !is_record(die_parent[d]))
+            printf "const\t%s\t%.0f\n", qualified(d), number(attr(d, "DW_AT_const_value"))
     }
 }

@@ -3,8 +3,8 @@
 # small probe (fixture/probe.cpp) compiled against fixture/real.h and fixture/ours.h the way
 # the script compiles the real headers and ours. Iface is declared as it must be on each
 # platform (a destructor, overloads Microsoft's compiler reverses, a class result, a variadic
-# method) and agrees everywhere; Broken, Record, Kind and the string hold one fault of each
-# kind. Needs no real headers and no compiler.
+# method) and agrees everywhere; Broken, Record, Kind, NO_INDEX and the string hold one fault
+# of each kind. Needs no real headers and no compiler.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 readers="$here/../../scripts/check-platform"

@@ -62,7 +62,9 @@ function size_of(side, record) { return ((side, record) in record_size) ? record
 function enumerator(side, enum, name) { return ((side, enum, name) in enum_value) ? enum_value[side, enum, name] : "" }
 function count_of(side, class) { return ((side, class) in entry_count) ? entry_count[side, class] : 0 }
 
+# A row none of the four sides has (a name the list misspells, say) is missing too.
 function row(kind, name, lr, lo, wr, wo, verdict) {
+    if (lr == "" && lo == "" && wr == "" && wo == "") verdict = "missing"
     printf "%-7s %-52s linux %-9s windows %-9s %s\n", kind, name, cell(lr) "/" cell(lo), cell(wr) "/" cell(wo), verdict
     rows++
     if (verdict != "ok") differing++
@@ -122,7 +124,7 @@ function row_order(class, key,    v) {
     return v + 0
 }
 
-function add_key(class, key,    i) {
+function add_key(class, key,    i, order) {
     if ((class, key) in listed) return
     listed[class, key] = 1
     order = row_order(class, key)
@@ -198,7 +200,7 @@ function add_field(record, name) {
     fields[++field_count] = name
 }
 
-function compare_record(record,    i, n, name, shown_name, lr, lo, wr, wo) {
+function compare_record(record,    i, name, shown_name, lr, lo, wr, wo) {
     field_count = 0
     if (("LO", record) in record_size)
         for (i = 1; i <= field_total["LO", record]; i++) add_field(record, field_order["LO", record, i])
@@ -226,7 +228,7 @@ function compare_enum(enum,    side, p, i, n, name, lr, lo, wr, wo) {
             if (!(name in enum_listed)) { enum_listed[name] = 1; enum_names[++n] = name }
         }
     }
-    if (n == 0) row("enum", enum, "", "", "", "", "missing")
+    if (n == 0) row("enum", enum, "", "", "", "", "")
     for (i = 1; i <= n; i++) {
         name = enum_names[i]
         lr = enumerator("LR", enum, name); lo = enumerator("LO", enum, name)
@@ -254,12 +256,13 @@ function constant(side, name) {
     return ""
 }
 
-function either(side, name, ours_name,    v) {
+# Ours under the real name, else under the name our headers give it.
+function our_constant(side, name, ours_name,    v) {
     v = constant(side, name)
     return (v != "" || ours_name == name) ? v : constant(side, ours_name)
 }
 
-function text_either(side, name, ours_name) {
+function string_of(side, name, ours_name) {
     if ((side, name) in string_value) return string_value[side, name]
     return ((side, ours_name) in string_value) ? string_value[side, ours_name] : ""
 }
@@ -272,12 +275,12 @@ END {
         else if (kind == "record") compare_record(name)
         else if (kind == "enum") compare_enum(name)
         else if (kind == "value") {
-            lr = constant("LR", name); lo = either("LO", name, ours_name)
-            wr = constant("WR", name); wo = either("WO", name, ours_name)
+            lr = constant("LR", name); lo = our_constant("LO", name, ours_name)
+            wr = constant("WR", name); wo = our_constant("WO", name, ours_name)
             row("value", name, lr, lo, wr, wo, verdict_of(judge(lr, lo), judge(wr, wo)))
         } else if (kind == "string") {
-            lr = text_either("LR", name, name); lo = text_either("LO", name, ours_name)
-            wr = text_either("WR", name, name); wo = text_either("WO", name, ours_name)
+            lr = string_of("LR", name, name); lo = string_of("LO", name, ours_name)
+            wr = string_of("WR", name, name); wo = string_of("WO", name, ours_name)
             row("string", name, lr, lo, wr, wo, verdict_of(judge(lr, lo), judge(wr, wo)))
         } else {
             printf "check-platform: unknown kind \"%s\" in the boundary list\n", kind > "/dev/stderr"

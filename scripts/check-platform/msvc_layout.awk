@@ -10,6 +10,16 @@ function trim(s) {
     return s
 }
 
+# A type as GCC's debug information spells it: without the "struct" or "class" a declaration
+# may have written before a name.
+function untagged(t,    keep) {
+    while (match(t, /(^|[^A-Za-z0-9_])(struct|class|union|enum) /)) {
+        keep = (RSTART > 1 || substr(t, 1, 1) !~ /[a-z]/) ? substr(t, 1, RSTART) : ""
+        t = keep substr(t, RSTART + RLENGTH)
+    }
+    return t
+}
+
 # "ret Qual::Name(params) const [pure]" into key and shown form.
 function parse_entry(text,    close_at, depth, i, c, open_at, head, name, params, cv, ret) {
     while (text ~ / \[[^]]*\]$/)
@@ -25,12 +35,12 @@ function parse_entry(text,    close_at, depth, i, c, open_at, head, name, params
         else if (c == "(") { depth--; if (depth == 0) { open_at = i; break } }
     }
     head = substr(text, 1, open_at - 1)
-    params = substr(text, open_at + 1, close_at - open_at - 1)
+    params = untagged(substr(text, open_at + 1, close_at - open_at - 1))
     cv = trim(substr(text, close_at + 1))
     cv = (cv == "") ? "" : " " cv
     match(head, /[A-Za-z_~][A-Za-z_0-9:<>~]*$/)
     name = substr(head, RSTART)
-    ret = trim(substr(head, 1, RSTART - 1))
+    ret = untagged(trim(substr(head, 1, RSTART - 1)))
     sub(/^.*::/, "", name)
     if (substr(name, 1, 1) == "~") {
         entry_key = "~"

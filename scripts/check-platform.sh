@@ -130,7 +130,7 @@ compile linux-ours "$gxx" -m32 -std=gnu++17 -w -I"$project/platform/include" "${
 compile windows-ours "$mingw" -std=gnu++17 -w -I"$project/platform/include" "${gcc_debug[@]}" \
     -save-temps=obj -c probe.cpp -o windows-ours.o
 for config in linux-real linux-ours windows-ours; do
-    "$dwarfdump" --debug-info "$config.o" | awk -f "$data/dwarf_layout.awk" >"$config.facts"
+    "$dwarfdump" --debug-info "$config.o" | awk -f "$data/types.awk" -f "$data/dwarf_layout.awk" >"$config.facts"
     awk -f "$data/preprocessed_strings.awk" "$config.ii" >>"$config.facts"
 done
 compile windows-real-preprocessed "$clangxx" -E --target=i686-linux-gnu -std=c++98 "${real_defines[@]}" "${real_includes[@]}" \
@@ -148,8 +148,8 @@ compile windows-real "$clangxx" --target=i686-pc-windows-msvc -fms-extensions -s
     -gdwarf -fno-eliminate-unused-debug-types -fstandalone-debug \
     -Xclang -fdump-vtable-layouts -Xclang -fdump-record-layouts -c -x c++-cpp-output windows-real.ii -o windows-real.o
 
-awk -f "$data/msvc_layout.awk" windows-real.out >windows-real.facts
-"$dwarfdump" --debug-info windows-real.o | awk -f "$data/dwarf_layout.awk" | grep '^enum' >>windows-real.facts || true
+awk -f "$data/types.awk" -f "$data/msvc_layout.awk" windows-real.out >windows-real.facts
+"$dwarfdump" --debug-info windows-real.o | awk -f "$data/types.awk" -f "$data/dwarf_layout.awk" | grep '^enum' >>windows-real.facts || true
 awk -f "$data/preprocessed_strings.awk" windows-real.ii >>windows-real.facts
 
 awk -f "$data/compare.awk" -v list=items -v linux_real=linux-real.facts -v linux_ours=linux-ours.facts \

@@ -1,5 +1,5 @@
 # Reads `llvm-dwarfdump --debug-info` of a probe object built by GCC (Itanium layout) and
-# prints its layout facts, one a line, tab-separated:
+# prints its layout facts, one a line, tab-separated (run with types.awk):
 #   entry  CLASS  SLOT  KEY  SHOWN  ALTKEY   a virtual table entry (ALTKEY: see below, or -)
 #   field  CLASS  NAME  OFFSET               a field, those of the bases included; a base is
 #                                            the field "base NAME"
@@ -29,17 +29,6 @@ function hexnum(s,    i, n, c) {
 function number(s) {
     if (s ~ /^0x/) return hexnum(s)
     return s + 0
-}
-
-# Type names as Microsoft's layout dump spells them, so that the Windows columns compare.
-function plain_type(t) {
-    gsub(/long long unsigned int/, "unsigned long long", t)
-    gsub(/long long int/, "long long", t)
-    gsub(/long unsigned int/, "unsigned long", t)
-    gsub(/short unsigned int/, "unsigned short", t)
-    gsub(/long int/, "long", t)
-    gsub(/short int/, "short", t)
-    return t
 }
 
 function attr_text(v) {
@@ -109,7 +98,7 @@ function referenced(d,    v, target, q) {
 
 function type_of(d) {
     if (!has(d, "DW_AT_type")) return "void"
-    return plain_type(attr_text(attr(d, "DW_AT_type")))
+    return canonical_type(attr_text(attr(d, "DW_AT_type")))
 }
 
 function is_record_pointer(t) {

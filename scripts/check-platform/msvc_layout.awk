@@ -1,5 +1,6 @@
 # Reads clang's layout dumps for the Microsoft ABI (-fdump-vtable-layouts,
-# -fdump-record-layouts) and prints the same facts as dwarf_layout.awk: entry, field, size.
+# -fdump-record-layouts) and prints the same facts as dwarf_layout.awk: entry, field, size
+# (run with types.awk).
 # A class's table is its first "VFTable for ... in 'CLASS'" (the one at offset 0, which
 # Microsoft's compiler gives a base that has a table); the deleting destructor's one entry
 # is "~". Microsoft's entries are numbered after the RTTI pointer, which is not one of them.
@@ -8,16 +9,6 @@ function trim(s) {
     sub(/^ +/, "", s)
     sub(/ +$/, "", s)
     return s
-}
-
-# A type as GCC's debug information spells it: without the "struct" or "class" a declaration
-# may have written before a name.
-function untagged(t,    keep) {
-    while (match(t, /(^|[^A-Za-z0-9_])(struct|class|union|enum) /)) {
-        keep = (RSTART > 1 || substr(t, 1, 1) !~ /[a-z]/) ? substr(t, 1, RSTART) : ""
-        t = keep substr(t, RSTART + RLENGTH)
-    }
-    return t
 }
 
 # "ret Qual::Name(params) const [pure]" into key and shown form.
@@ -35,12 +26,12 @@ function parse_entry(text,    close_at, depth, i, c, open_at, head, name, params
         else if (c == "(") { depth--; if (depth == 0) { open_at = i; break } }
     }
     head = substr(text, 1, open_at - 1)
-    params = untagged(substr(text, open_at + 1, close_at - open_at - 1))
+    params = canonical_type(substr(text, open_at + 1, close_at - open_at - 1))
     cv = trim(substr(text, close_at + 1))
     cv = (cv == "") ? "" : " " cv
     match(head, /[A-Za-z_~][A-Za-z_0-9:<>~]*$/)
     name = substr(head, RSTART)
-    ret = untagged(trim(substr(head, 1, RSTART - 1)))
+    ret = canonical_type(trim(substr(head, 1, RSTART - 1)))
     sub(/^.*::/, "", name)
     if (substr(name, 1, 1) == "~") {
         entry_key = "~"

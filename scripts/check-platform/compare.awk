@@ -98,8 +98,8 @@ function our_slot(side, class, key) {
 }
 
 # Indexes a class's four tables by key. Our Windows form of a method returning a class (the
-# result's address as the first parameter) stands for the real method where the real table
-# has no entry of our form.
+# result's address as the first parameter) stands for the real method of that name and the
+# other parameters where the real table has no entry of our form.
 function index_table(class,    p, side, s, k) {
     for (p = 1; p <= 4; p++) {
         side = side_name[p]
@@ -107,7 +107,7 @@ function index_table(class,    p, side, s, k) {
             if (!((side, class, s) in entry_at)) continue
             k = entry_at[side, class, s]
             if (side == "LR" || side == "WR") { real_slot_of[side, class, k] = s; continue }
-            if (side == "WO" && entry_alt[side, class, s] != "-" && !(("WR", class, k) in real_slot_of))
+            if (side == "WO" && !(("WR", class, k) in real_slot_of) && (("WR", class, entry_alt[side, class, s]) in real_slot_of))
                 k = entry_alt[side, class, s]
             our_slot_of[side, class, k] = s
             our_key_at[side, class, s] = k
@@ -143,7 +143,7 @@ function count_overloads(class,    p, side, s, k, name) {
         side = side_name[p]
         for (s = 0; s < count_of(side, class); s++) {
             if (!((side, class, s) in entry_at)) continue
-            k = entry_at[side, class, s]
+            k = ((side, class, s) in our_key_at) ? our_key_at[side, class, s] : entry_at[side, class, s]
             if ((class, k) in counted) continue
             counted[class, k] = 1
             name = method_name(k)

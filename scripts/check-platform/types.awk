@@ -4,6 +4,8 @@
 #
 # - Base types as clang spells them ("unsigned long", not GCC's "long unsigned int").
 # - No "struct" or "class" before a name (a declaration may have written one).
+# - No scope before a "const" (llvm-dwarfdump writes "NS::const NS::Type &" for a reference
+#   to a constant type of a namespace).
 # - No template arguments: GCC writes the defaults out ("CUtlVector<int, CUtlMemory<int> >"),
 #   clang writes what the declaration wrote ("CUtlVector<int>"); every parameter of that kind
 #   in the tables is a pointer or a reference, whose passing the arguments do not change.
@@ -18,6 +20,8 @@ function canonical_type(t,    keep) {
         keep = (RSTART > 1 || substr(t, 1, 1) !~ /[a-z]/) ? substr(t, 1, RSTART) : ""
         t = keep substr(t, RSTART + RLENGTH)
     }
+    while (match(t, /[A-Za-z_][A-Za-z0-9_]*::(const|volatile) /))
+        t = substr(t, 1, RSTART - 1) substr(t, RSTART + index(substr(t, RSTART, RLENGTH), "::") + 1)
     while (match(t, /<[^<>]*>/))
         t = substr(t, 1, RSTART - 1) "\001" substr(t, RSTART + RLENGTH)
     gsub(/\001/, "<>", t)

@@ -14,6 +14,7 @@
 //   offset       StartGrab
 //   distance     StartGrab (eyes to the grabbed point); grab_forward (+32); grab_reverse (-32);
 //                +physcannon (192); each thrown update (+512)
+// and a player's arrival makes his record fresh again, once it is Idle (MakeFresh).
 // Records are not cleared when a player leaves; a player's arrival ends what the previous
 // occupant of the client index left behind (ReleaseGrabsAtArrival).
 // Threading: main thread only.
@@ -43,10 +44,17 @@ extern GrabInfo props[GRAB_RECORD_COUNT];
 // The record of a client index; null for index 0 and for indices past the table.
 GrabInfo *GrabRecordOf(int clientIndex);
 
+// The record as the library's load gives it: Idle, nothing recorded, nothing requested, and
+// an offset that no grab can use before StartGrab has written it. Only for a record that is
+// Idle already: it does not leave the set of Holding records.
+void MakeFresh(GrabInfo &record);
+
 // A client has just been put in at `clientIndex`, whose edict may have been another player's
 // a moment ago: a grab that player left in the record is let go (the entity's gravity back,
-// nobody told), and every grab of that player is ended for its holder (who is told) without
-// touching the newcomer. The frame update would notice neither before its holder's next due
+// nobody told) and the record made fresh, so that nothing he asked for (an alignment, a throw,
+// a hold distance, a last target) passes to the newcomer; and every grab of that player is
+// ended for its holder (who is told) without touching the newcomer, whatever the client
+// index, a record of its own or none. The frame update would notice neither before its holder's next due
 // update, and until then the newcomer would be steered, or steer, in the other's place.
 void ReleaseGrabsAtArrival(int clientIndex);
 

@@ -9,25 +9,27 @@ namespace
 {
 uint64_t holding; // bit i - 1: props[i] is Holding
 
-// The state at load, given when the library is loaded: Idle, nothing recorded, and an
-// offset that no grab can use before StartGrab has written it.
+// The state at load, given when the library is loaded: every record fresh.
 struct LoadState
 {
     LoadState()
     {
         for (GrabInfo &record : props)
-        {
-            record.grabbing = false;
-            record.shoot = false;
-            record.alignAngles = false;
-            record.nextUpdate = 0.0f;
-            record.target = nullptr;
-            record.offset = Vector(NAN, NAN, NAN);
-            record.distance = 0;
-        }
+            MakeFresh(record);
     }
 } s_loadState;
 } // namespace
+
+void MakeFresh(GrabInfo &record)
+{
+    record.grabbing = false;
+    record.shoot = false;
+    record.alignAngles = false;
+    record.nextUpdate = 0.0f;
+    record.target = nullptr;
+    record.offset = Vector(NAN, NAN, NAN);
+    record.distance = 0;
+}
 
 GrabInfo *GrabRecordOf(int clientIndex)
 {

@@ -40,14 +40,13 @@ void QuorvelPlugin::StopGrab(int clientIndex)
 
 void ReleaseGrabsAtArrival(int clientIndex)
 {
-    GrabInfo *own = GrabRecordOf(clientIndex);
-    if (!own)
-        return;
-    Release(g_QuorvelPlugin, clientIndex, false);
-    // The newcomer's own record is left with no target, so the freeze commands find nothing
-    // of the predecessor's until the newcomer's first grab.
-    own->target = nullptr;
+    if (GrabInfo *own = GrabRecordOf(clientIndex))
+    {
+        Release(g_QuorvelPlugin, clientIndex, false);
+        MakeFresh(*own);
+    }
 
+    // A client index past the records still has an edict that holders may have designated.
     edict_t *arrival = g_QuorvelPlugin.engine->PEntityOfEntIndex(clientIndex);
     for (int i = 1; i < GRAB_RECORD_COUNT; ++i)
     {

@@ -190,6 +190,38 @@ TEST_F(FrameUpdateTest, ANewcomerInheritsNoGrabFromTheClientIndexHeTakes)
     EXPECT_TRUE(Describe(drum).physicsGravity) << "nor is the drum, by erin";
 }
 
+// What gina asked for before she left is not carried out for dave, who takes her client index:
+// he holds and freezes as a player who never had a predecessor would.
+TEST_F(FrameUpdateTest, ANewcomerInheritsNothingHisPredecessorAskedFor)
+{
+    const struct
+    {
+        const char *what;
+        std::vector<std::string> ginaTyped, daveTypes;
+    } cases[] = {
+        {"an alignment for the next grab",
+         {"pos gina -380.7 0 0 -60 0", "as gina grab_toggle 1"},
+         {std::string("pos dave") + kFacingTheDrum, "as dave +grab", "pos dave -380.7 0 0 0 1", "run 0.3"}},
+        {"a last target to freeze",
+         {std::string("pos gina") + kFacingTheDrum, "as gina +grab", "run 0.15", "as gina -grab"},
+         {"as dave grab_freeze"}},
+    };
+    for (const auto &c : cases)
+    {
+        Exec("map grab_test"); // afresh
+        const int gina = Join("gina");
+        for (const std::string &line : c.ginaTyped)
+            Exec(line);
+        Exec("disconnect gina");
+        ASSERT_EQ(Join("dave"), gina) << c.what;
+        for (const std::string &line : c.daveTypes)
+            Exec(line);
+        EXPECT_EQ(Describe(drum).angles, QAngle()) << c.what << ": held unaligned, if at all";
+        EXPECT_TRUE(Describe(drum).physicsMotion) << c.what << ": not frozen";
+        Exec("disconnect dave");
+    }
+}
+
 TEST_F(FrameUpdateTest, ALevelChangeDropsEveryGrab)
 {
     Join("dave");
@@ -232,5 +264,30 @@ TEST_F(CrowdedServerTest, ClientsPastTheSixtyFourthHaveNoGrabAndTheRestGoOn)
     EXPECT_THAT(Received(Exec("as p1 +grab"), "hint", "p1"), ElementsAre("You grabbed onto prop id " + std::to_string(drum)));
     Exec("run 2");
     ExpectNear(GrabbedSpot(), Vector(-16.7f, 0, 64), 0.01f, "p1's grab is steered");
+}
+// p1 holds p65, whose client index has no record; p65 leaves and a newcomer takes the index.
+TEST_F(CrowdedServerTest, HoldersLetGoOfAPlayerWhoLeftWhateverHisClientIndex)
+{
+    WriteConfig("\"*\" \"a\"\n", "");
+    Exec("map grab_test");
+    for (int i = 1; i <= 65; ++i)
+        Exec("connect p" + std::to_string(i) + " STEAM_0:1:" + std::to_string(1000 + i));
+    ASSERT_EQ(server().engine().ClientIndex("p65"), 65);
+    Exec("pos p65 0 200 0");
+    Exec("pos p1 -380.7 200 0 0 0");
+    ASSERT_THAT(Received(Exec("as p1 +grab"), "hint", "p1"), ElementsAre("You grabbed onto player p65"));
+    // No update comes between the leaving and the arriving.
+    Exec("event round_end");
+    Exec("disconnect p65");
+
+    const std::vector<std::string> arrives = Exec("connect newcomer STEAM_0:1:2000");
+    ASSERT_EQ(server().engine().ClientIndex("newcomer"), 65);
+    EXPECT_THAT(Received(arrives, "hint", "p1"), ElementsAre("You have released your grabbed item"));
+    const float gravity = Describe(65).gravity;
+    Exec("event round_start");
+    Exec("run 0.1");
+    EXPECT_EQ(Describe(65).velocity.x, 0.0f) << "the newcomer is not steered in p65's place";
+    EXPECT_EQ(Describe(65).velocity.y, 0.0f);
+    EXPECT_EQ(Describe(65).gravity, gravity);
 }
 } // namespace

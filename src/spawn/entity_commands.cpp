@@ -7,6 +7,7 @@
 #include "engine/edict.h"
 #include "engine/eiface.h"
 #include "gameaccess/physics_class.h"
+#include "gameaccess/sigsym.h"
 #include "gameaccess/vfuncs.h"
 #include "services/command_arguments.h"
 #include "services/plugin_services.h"
@@ -23,6 +24,14 @@ void Cmd_GrabDelete(edict_t *issuer, const CommandArguments &args)
         return;
     if (!g_QuorvelPlugin.IsValidEntity(record->target) || !IsPhysicsClass(record->target->GetClassName()))
         return;
+    // A game whose removal function was not found would keep the prop: it stays held, and the
+    // player hears that it stays rather than that it went.
+    if (!sig_RemoveEntity)
+    {
+        g_Services.engine->ClientPrintf(issuer,
+                                        "Error: Unable to delete entity.  The game's removal function was not found.\n");
+        return;
+    }
     // The release leaves the target in the record, and shows its own hint.
     g_QuorvelPlugin.StopGrab(client);
     g_QuorvelPlugin.sigsym.Remove(VFuncs::EntityOfEdict(record->target));

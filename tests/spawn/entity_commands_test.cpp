@@ -126,8 +126,8 @@ TEST_F(EntityCommandsTest, DeleteLeavesAHeldPlayerAndIdleRecordsAlone)
         << "still held until now";
 }
 
-// The game library without UTIL_Remove: the grab is released and the deletion reported, but
-// the prop stays.
+// The game library without UTIL_Remove: the prop stays, so the player hears that it stays,
+// and it stays held.
 class WithoutRemovalTest : public EntityCommandsTest
 {
 protected:
@@ -138,14 +138,18 @@ protected:
     }
 };
 
-TEST_F(WithoutRemovalTest, DeleteStillReleasesAndReports)
+TEST_F(WithoutRemovalTest, DeleteSaysThePropCannotBeRemovedAndLeavesItHeld)
 {
     const int prop = HoldASpawnedProp();
-    EXPECT_EQ((std::vector<std::string>{"You have released your grabbed item", "Entity deleted"}),
-              Hints("alice", "as alice grab_delete"));
+    EXPECT_EQ(std::vector<std::string>{"[console -> alice] Error: Unable to delete entity.  The game's removal function "
+                                       "was not found."},
+              Exec("as alice grab_delete"))
+        << "no hint, neither of a release nor of a deletion";
     Exec("run 0.1");
     EXPECT_FALSE(server().engine().Edict(prop)->IsFree());
-    EXPECT_TRUE(Command("alice", "grab_deleteall 0").empty());
+    EXPECT_FALSE(Describe(prop).physicsGravity) << "still held";
+    EXPECT_EQ(std::vector<std::string>{"You have released your grabbed item"}, Hints("alice", "as alice -grab"));
+    EXPECT_TRUE(Exec("as alice grab_deleteall 0").empty());
     Exec("run 0.1");
     EXPECT_FALSE(server().engine().Edict(prop)->IsFree()) << "nothing removes it";
 }

@@ -49,8 +49,12 @@ __attribute__((noinline)) void UpdateGrab(QuorvelPlugin &plugin, int clientIndex
         // Worked out after the calls above, so that no part of it has to outlive them.
         const Vector holdPoint = eyes + forward * static_cast<float>(record.distance);
         const Vector velocity = (holdPoint - point) * gain;
-        VFuncs::Teleport(VFuncs::EntityOfEdict(record.target), nullptr, record.alignAngles ? &view : nullptr,
-                         &velocity);
+        // A holder far outside the world can take the gap beyond what a float holds; the game
+        // is never handed such a velocity, and the entity keeps the one it has.
+        const bool finite = isfinite(velocity.x) && isfinite(velocity.y) && isfinite(velocity.z);
+        if (finite || record.alignAngles)
+            VFuncs::Teleport(VFuncs::EntityOfEdict(record.target), nullptr, record.alignAngles ? &view : nullptr,
+                             finite ? &velocity : nullptr);
         if (record.shoot)
             plugin.StopGrab(clientIndex);
     }

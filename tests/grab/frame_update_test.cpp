@@ -1,5 +1,7 @@
 // The frame update: held entities steered toward the point in front of their holders' eyes,
 // throws, and the releases the update makes itself.
+#include <math.h>
+
 #include <gmock/gmock.h>
 
 #include "grab_fixture.h"
@@ -102,6 +104,55 @@ TEST_F(FrameUpdateTest, AThrownPlayerIsShotWithGain8)
     Exec("run 0.015");
     EXPECT_NEAR(Describe(bob).velocity.x, 8.0f * (-380.7f + 876 + 16), 1e-2);
     EXPECT_EQ(Describe(bob).gravity, 1.0f) << "released";
+}
+
+// A holder far outside the world puts the gap to his hold point near the float limit, where
+// eight or 512 times it is no number: the drum is never given such a velocity, neither while
+// held nor by the throw, and keeps a finite one after the release. An aligned drum still
+// takes the view.
+TEST_F(FrameUpdateTest, AHolderNearTheFloatLimitGivesNoVelocityBeyondIt)
+{
+    const struct
+    {
+        const char *holderAt; // looking along yaw 30
+        bool aligned, thrown;
+    } cases[] = {
+        {"3e38 0 0", false, false},
+        {"-3e38 -3e38 0", false, false},
+        {"0 0 3e38", false, false},
+        {"3e38 0 0", true, false},
+        {"1e36 0 0", false, true}, // eight times the gap is a number, 512 times it is not
+    };
+    for (const auto &c : cases)
+    {
+        const std::string what = std::string(c.holderAt) + (c.aligned ? ", aligned" : "") + (c.thrown ? ", thrown" : "");
+        Exec("map grab_test"); // afresh
+        Join("erin");
+        Exec(std::string("pos erin") + kFacingTheDrum);
+        Exec(c.aligned ? "as erin grab_toggle 1" : "as erin +grab");
+        Exec("run 0.1");
+        Exec(std::string("pos erin ") + c.holderAt + " 0 30");
+        if (c.thrown)
+            Exec("as erin grab_shoot");
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            Exec("run 0.015");
+            const Vector velocity = Describe(drum).velocity;
+            const bool finite = isfinite(velocity.x) && isfinite(velocity.y) && isfinite(velocity.z);
+            EXPECT_TRUE(finite) << what << ", frame " << frame << ": " << velocity.x << " " << velocity.y << " "
+                                << velocity.z;
+            if (!finite)
+                break;
+        }
+        EXPECT_EQ(Describe(drum).angles, c.aligned ? QAngle(0, 30, 0) : QAngle()) << what;
+        Exec("as erin -grab");
+        Exec("run 0.1");
+        const SimEntityInfo released = Describe(drum);
+        EXPECT_TRUE(released.physicsGravity) << what;
+        EXPECT_TRUE(isfinite(released.velocity.x) && isfinite(released.velocity.y) && isfinite(released.velocity.z))
+            << what;
+        Exec("disconnect erin");
+    }
 }
 
 TEST_F(FrameUpdateTest, ARecordIsUpdatedOnlyOnceTheTimeIsPastItsNextUpdate)

@@ -175,6 +175,32 @@ TEST_F(FrameUpdateTest, ARecordIsUpdatedOnlyOnceTheTimeIsPastItsNextUpdate)
     EXPECT_NEAR(Describe(drum).velocity.y, 800.0f, 0.1f);
 }
 
+// Two holders in one frame, one due and one whose next update is that frame's time: alice
+// grabs while no round runs, erin later, and the frames run paused at the time of erin's grab.
+// Alice's drum is steered; erin's throw waits for the first frame past it.
+TEST_F(FrameUpdateTest, InOneFrameOnlyTheRecordsPastTheirNextUpdateAreUpdated)
+{
+    Exec("run 0.015");
+    Exec("event round_end");
+    Join("alice");
+    Exec(std::string("pos alice") + kFacingTheDrum);
+    Exec("as alice +grab");
+    Exec("run 0.1");
+    Join("erin");
+    Exec("pos erin -200 300 0 17.354 0");
+    ASSERT_THAT(Received(Exec("as erin +grab"), "hint", "erin"),
+                ElementsAre("You grabbed onto prop id " + std::to_string(crowbar)));
+    Exec("as erin grab_shoot");
+
+    Exec("pause on");
+    Exec("event round_start");
+    EXPECT_THAT(Received(Exec("run 0.045"), "hint", "erin"), IsEmpty()) << "erin's grab is as old as the frames";
+    EXPECT_NE(Describe(drum).velocity, Vector()) << "alice's is older";
+    EXPECT_EQ(Describe(crowbar).velocity, Vector());
+    Exec("pause off");
+    EXPECT_THAT(Received(Exec("run 0.015"), "hint", "erin"), ElementsAre("You have released your grabbed item"));
+}
+
 TEST_F(FrameUpdateTest, NothingIsSteeredWhileNoRoundRuns)
 {
     Join("alice");

@@ -124,6 +124,18 @@ TEST(MapRewrite, CutToTheCapacityWithTheLastCharacterZero)
         EXPECT_EQ(Times(kExplosive, 5) + std::string(shift, 'd') + between + Times("prop_physics", 5), ents) << shift;
     }
 
+    // Drums grow the result past the capacity while the text goes on for more steps, and a
+    // drum's replacement is stored in the last steps before it, at each of the 32 places of a
+    // step. What does not fit is cut; no store reaches past ents (the sanitizer build checks).
+    const std::string grown = Times(kDrum, 10);
+    for (size_t early = 16; early < 16 + 32; ++early)
+    {
+        const std::string filler(kept - 10 * kExplosive.size() - early, 'x');
+        const std::string after(100, 'y');
+        CopyMapEntities((grown + filler + kDrum + after).c_str(), true);
+        EXPECT_EQ((Times(kExplosive, 10) + filler + kExplosive + after).substr(0, kept), ents) << early;
+    }
+
     // A shorter string leaves nothing of the longer one behind it.
     CopyMapEntities("{}", true);
     EXPECT_EQ(std::string(sizeof(ents) - 2, '\0'), std::string(ents + 2, sizeof(ents) - 2));

@@ -1,11 +1,13 @@
 // Drawing the recorded run. World units throughout: x to the right, and y up, which SVG
 // draws downward, so every y is written negated.
 #include <math.h>
+#include <string.h>
 
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "common/text.h"
+#include "program/label_layout.h"
 #include "program/run_picture.h"
 #include "sim_engine/world_geometry.h"
 
@@ -14,7 +16,6 @@ namespace sim
 namespace
 {
 const float kMargin = 48.0f;
-const float kHintLineHeight = 26.0f;
 const float kViewLength = 48.0f;
 const float kRadiansPerDegree = 3.14159265f / 180.0f;
 
@@ -82,7 +83,7 @@ void WriteWalls(std::ostream &out)
     out << "</g>\n";
 }
 
-void WritePlayers(std::ostream &out, const std::vector<RunPicture::PlayerTrack> &players)
+void WritePlayers(std::ostream &out, const std::vector<RunPicture::PlayerTrack> &players, LabelLayout &labels)
 {
     out << "<g class=\"players\">\n";
     for (const RunPicture::PlayerTrack &track : players)
@@ -107,13 +108,14 @@ void WritePlayers(std::ostream &out, const std::vector<RunPicture::PlayerTrack> 
                           pose.origin.x, Down(pose.origin.y), view.x, Down(view.y));
         }
         const Vector &last = track.poses.back().origin;
-        out << Format("<text class=\"name\" x=\"%.1f\" y=\"%.1f\">", last.x + 20.0f, Down(last.y) + 36.0f)
-            << Escaped(track.name) << "</text>\n</g>\n";
+        const float x = last.x + 20.0f;
+        const float y = labels.Place(x, Down(last.y) + 36.0f, track.name.size(), 1);
+        out << Format("<text class=\"name\" x=\"%.1f\" y=\"%.1f\">", x, y) << Escaped(track.name) << "</text>\n</g>\n";
     }
     out << "</g>\n";
 }
 
-void WritePaths(std::ostream &out, const std::vector<RunPicture::EntityPath> &paths)
+void WritePaths(std::ostream &out, const std::vector<RunPicture::EntityPath> &paths, LabelLayout &labels)
 {
     out << "<g class=\"paths\">\n";
     for (const RunPicture::EntityPath &path : paths)
@@ -124,54 +126,52 @@ void WritePaths(std::ostream &out, const std::vector<RunPicture::EntityPath> &pa
             out << (i ? " " : "") << Point(path.points[i]);
         out << "\"/>\n";
         if (!path.points.empty())
-            out << Format("<text class=\"label\" x=\"%.1f\" y=\"%.1f\" fill=\"#7030a0\">", path.points.front().x + 20.0f,
-                          Down(path.points.front().y) - 20.0f)
-                << Escaped(path.label) << "</text>\n";
+        {
+            const float x = path.points.front().x + 20.0f;
+            const float y = labels.Place(x, Down(path.points.front().y) - 20.0f, path.label.size(), 1);
+            out << Format("<text class=\"label\" x=\"%.1f\" y=\"%.1f\" fill=\"#7030a0\">", x, y) << Escaped(path.label)
+                << "</text>\n";
+        }
         for (const RunPicture::Mark &mark : path.marks)
         {
+            const float x = mark.at.x + 16.0f;
+            const float y = labels.Place(x, Down(mark.at.y) + 8.0f, strlen(MarkName(mark.kind)), 1);
             out << Format("<circle class=\"mark %s\" cx=\"%.1f\" cy=\"%.1f\" r=\"12\" fill=\"%s\">", MarkName(mark.kind),
                           mark.at.x, Down(mark.at.y), MarkColour(mark.kind))
                 << Format("<title>%s by %s at %.2f s</title></circle>", MarkName(mark.kind), Escaped(mark.by).c_str(),
                           mark.time)
-                << Format("<text class=\"mark-label\" x=\"%.1f\" y=\"%.1f\" fill=\"%s\">%s</text>\n", mark.at.x + 16.0f,
-                          Down(mark.at.y) + 8.0f, MarkColour(mark.kind), MarkName(mark.kind));
+                << Format("<text class=\"mark-label\" x=\"%.1f\" y=\"%.1f\" fill=\"%s\">%s</text>\n", x, y,
+                          MarkColour(mark.kind), MarkName(mark.kind));
         }
         out << "</g>\n";
     }
     out << "</g>\n";
 }
 
-// Hints stack downward from where the player stood, so several at one spot stay readable.
-void WriteHints(std::ostream &out, const std::vector<RunPicture::Hint> &hints)
+// Each hint beside where the player stood, in its lines; the layout stacks those of one spot.
+void WriteHints(std::ostream &out, const std::vector<RunPicture::Hint> &hints, LabelLayout &labels)
 {
     out << "<g class=\"hints\" fill=\"#222\">\n";
-    std::vector<std::pair<Vector, int>> spots;
+    std::vector<std::string> lines;
     for (const RunPicture::Hint &hint : hints)
     {
-        int *lines = nullptr;
-        for (std::pair<Vector, int> &spot : spots)
-            if (Apart(spot.first, hint.at) < 64.0f)
-                lines = &spot.second;
-        if (!lines)
-        {
-            spots.push_back({hint.at, 0});
-            lines = &spots.back().second;
-        }
-        const float x = hint.at.x + 28.0f;
-        const float y = Down(hint.at.y) - 60.0f + *lines * kHintLineHeight;
-        out << Format("<text class=\"hint\" x=\"%.1f\" y=\"%.1f\">", x, y);
         const std::string text = Format("%.2f s %s: ", hint.time, hint.player.c_str()) + hint.text;
-        size_t start = 0;
-        for (int line = 0;; ++line)
+        lines.clear();
+        size_t longest = 0;
+        for (size_t start = 0;;)
         {
             const size_t end = text.find('\n', start);
-            out << Format("<tspan x=\"%.1f\" dy=\"%s\">", x, line ? "1.1em" : "0")
-                << Escaped(text.substr(start, end == std::string::npos ? std::string::npos : end - start)) << "</tspan>";
-            ++*lines;
+            lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            longest = std::max(longest, lines.back().size());
             if (end == std::string::npos)
                 break;
             start = end + 1;
         }
+        const float x = hint.at.x + 28.0f;
+        const float y = labels.Place(x, Down(hint.at.y) - 60.0f, longest, static_cast<int>(lines.size()));
+        out << Format("<text class=\"hint\" x=\"%.1f\" y=\"%.1f\">", x, y);
+        for (size_t line = 0; line < lines.size(); ++line)
+            out << Format("<tspan x=\"%.1f\" dy=\"%s\">", x, line ? "1.1em" : "0") << Escaped(lines[line]) << "</tspan>";
         out << "</text>\n";
     }
     out << "</g>\n";
@@ -183,15 +183,17 @@ void RunPicture::WriteSvg(std::ostream &out) const
     const float half = kArenaHalfWidth + 64.0f + kMargin;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out << Format("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%.0f %.0f %.0f %.0f\" width=\"1024\" height=\"1024\" "
-                  "font-family=\"sans-serif\" font-size=\"22\">\n",
-                  -half, -half, 2.0f * half, 2.0f * half);
+                  "font-family=\"sans-serif\" font-size=\"%.0f\">\n",
+                  -half, -half, 2.0f * half, 2.0f * half, LabelLayout::kFontSize);
     out << "<title>" << Escaped(map_.empty() ? "quorvel-sim" : map_) << " from above</title>\n";
     out << Format("<rect class=\"floor\" x=\"%.0f\" y=\"%.0f\" width=\"%.0f\" height=\"%.0f\" fill=\"#f4f1ea\"/>\n", -half,
                   -half, 2.0f * half, 2.0f * half);
     WriteWalls(out);
-    WritePlayers(out, players_);
-    WritePaths(out, paths_);
-    WriteHints(out, hints_);
+    // Texts in the order they are drawn: names, then the paths' labels and marks, then hints.
+    LabelLayout labels;
+    WritePlayers(out, players_, labels);
+    WritePaths(out, paths_, labels);
+    WriteHints(out, hints_, labels);
     out << "</svg>\n";
 }
 } // namespace sim

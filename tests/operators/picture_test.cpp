@@ -2,6 +2,8 @@
 // as SVG: what it shows of the walls, the players, the held entities' paths and the hints.
 #include <string.h>
 
+#include <algorithm>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +150,62 @@ TEST_F(GrabPictureTest, DrawsEachLineOfAHint)
     Exec("as bob +grab");
     EXPECT_THAT(Svg(), HasSubstr("<tspan x=\"-44.0\" dy=\"0\">0.49 s bob: You cannot grab this object.</tspan>"
                                  "<tspan x=\"-44.0\" dy=\"1.1em\">Another player owns this entity.</tspan>"));
+}
+
+// The texts of an SVG picture and the space each takes, measured more leniently than the
+// picture lays them out: half a font size a character, a line from 0.7 of it above its
+// baseline to 0.2 below.
+struct DrawnText
+{
+    std::string text;
+    float left, top, right, bottom;
+};
+
+std::vector<DrawnText> DrawnTexts(const std::string &svg)
+{
+    const float font = 22.0f, lineHeight = 1.1f * font;
+    std::vector<DrawnText> texts;
+    const std::regex element("<text class=\"[^\"]*\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"[^>]*>(.*?)</text>");
+    for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it)
+    {
+        const float x = std::stof((*it)[1]), y = std::stof((*it)[2]);
+        // One line, or one a tspan.
+        std::vector<std::string> lines;
+        const std::string inner = (*it)[3];
+        const std::regex tspan("<tspan[^>]*>(.*?)</tspan>");
+        for (std::sregex_iterator line(inner.begin(), inner.end(), tspan), none; line != none; ++line)
+            lines.push_back((*line)[1]);
+        if (lines.empty())
+            lines.push_back(inner);
+        size_t longest = 0;
+        for (const std::string &line : lines)
+            longest = std::max(longest, line.size());
+        texts.push_back({lines[0], x, y - 0.7f * font, x + longest * 0.5f * font,
+                         y + (lines.size() - 1) * lineHeight + 0.2f * font});
+    }
+    return texts;
+}
+
+// alice grabs the barrel and lets go at once, so that both marks stand at one spot, then gets
+// a refusal 70 units nearer: every text is drawn clear of every other.
+TEST_F(GrabPictureTest, NoTextIsDrawnOverAnother)
+{
+    Exec("pos alice -72 0 0 12 0");
+    Exec("as alice +grab");
+    Exec("as alice -grab");
+    Exec("pos bob -2 0 0 12 0");
+    Exec("as bob +grab");
+    Exec("run 0.1");
+
+    const std::vector<DrawnText> texts = DrawnTexts(Svg());
+    ASSERT_GE(texts.size(), 8u) << "two names, a path's label, two marks and three hints";
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+        {
+            const DrawnText &a = texts[i], &b = texts[j];
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                << "\"" << a.text << "\" and \"" << b.text << "\"";
+        }
 }
 
 TEST_F(PictureTest, EscapesTextTheSvgWouldReadAsMarkup)

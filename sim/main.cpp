@@ -29,8 +29,8 @@ const char *const kUsage = "usage: quorvel-sim [-game DIR] [+map NAME] [+maxplay
 
 // Exit statuses.
 const int kExitFine = 0;
-const int kExitNotStarted = 1; // the server could not start, a plug-in it was to load failed, no picture
-const int kExitUsage = 2;      // bad arguments, or a script that cannot be read
+const int kExitNotStarted = 1; // the server could not start, a plug-in it was to load failed, the picture was lost
+const int kExitUsage = 2;      // bad arguments, a script that cannot be read, a picture that cannot be written
 const int kExitStrict = 3;     // --strict: a line failed
 
 const char *const kHelp =
@@ -55,7 +55,9 @@ const char *const kHelp =
     "  --help                   this text\n"
     "\n"
     "Exit status: 0 all went well; 1 the server could not start, or a plug-in it was to load failed\n"
-    "(the script still runs); 2 bad arguments or a script that cannot be read; 3 --strict stopped.\n";
+    "(the script still runs), or the picture could not be written at the end; 2 bad arguments, a script\n"
+    "that cannot be read or a picture path that cannot be written, found before the run; 3 --strict\n"
+    "stopped.\n";
 
 struct Arguments
 {
@@ -87,9 +89,12 @@ std::string ParseArguments(int argc, char **argv, Arguments &parsed)
             parsed.options.pluginPath = argv[++i];
         else if (arg == "--maxplayers" || arg == "+maxplayers")
         {
-            // The range is the engine's to check and report.
-            if (!sim::ParseInt(argv[++i], parsed.options.maxPlayers))
-                return arg + " takes a whole number, not \"" + argv[i] + "\"";
+            // Out of range is as bad as no number: either is a fault of the command line, not
+            // of the server.
+            int &slots = parsed.options.maxPlayers;
+            if (!sim::ParseInt(argv[++i], slots) || slots < 1 || slots > sim::Engine::kMaxPlayers)
+                return arg + " takes a whole number from 1 to " + std::to_string(sim::Engine::kMaxPlayers) + ", not \"" +
+                       argv[i] + "\"";
         }
         else if (arg == "--no-auto-round")
             parsed.options.autoRound = false;
@@ -194,6 +199,25 @@ int CheckConfig(Arguments &arguments)
     return status;
 }
 
+// Empty when the picture can be written to `path`, else why not; asked before the run, so that
+// no run is made for a picture that cannot be kept. The file is opened as for appending, so an
+// existing one keeps its contents until the run's picture replaces them, and one made by the
+// test is taken away again.
+std::string PictureFault(const std::string &path)
+{
+    struct stat info;
+    const bool existed = stat(path.c_str(), &info) == 0;
+    if (existed && S_ISDIR(info.st_mode))
+        return "it is a directory";
+    FILE *file = fopen(path.c_str(), "ab");
+    if (!file)
+        return strerror(errno);
+    fclose(file);
+    if (!existed)
+        remove(path.c_str());
+    return std::string();
+}
+
 bool WritePicture(const sim::RunPicture &picture, const std::string &path)
 {
     std::ofstream out(path, std::ios::binary);
@@ -222,6 +246,15 @@ int main(int argc, char **argv)
     }
     if (!arguments.checkedConfig.empty())
         return CheckConfig(arguments);
+    if (!arguments.picture.empty())
+    {
+        const std::string why = PictureFault(arguments.picture);
+        if (!why.empty())
+        {
+            fprintf(stderr, "quorvel-sim: cannot write the picture to %s: %s\n", arguments.picture.c_str(), why.c_str());
+            return kExitUsage;
+        }
+    }
     FILE *file = nullptr;
     if (!arguments.script.empty() && arguments.script != "-")
     {

@@ -65,31 +65,40 @@ TEST(Program, BadArgumentsSayWhatIsWrong)
     {
         std::string arguments;
         int exitCode;
-        const char *says;
+        std::string says;
         bool usage = true;
     } cases[] = {
         {"--bogus", 2, "quorvel-sim: unknown option --bogus"},
         {"--game", 2, "quorvel-sim: --game needs a value"},
         {"--plugin \"\"", 2, "quorvel-sim: --plugin needs a value"},
-        {"--maxplayers many", 2, "quorvel-sim: --maxplayers takes a whole number, not \"many\""},
+        {"--maxplayers many", 2, "quorvel-sim: --maxplayers takes a whole number from 1 to 128, not \"many\""},
+        {"--maxplayers 0", 2, "quorvel-sim: --maxplayers takes a whole number from 1 to 128, not \"0\""},
+        {"--maxplayers 129", 2, "quorvel-sim: --maxplayers takes a whole number from 1 to 128, not \"129\""},
+        {"+maxplayers 0", 2, "quorvel-sim: +maxplayers takes a whole number from 1 to 128, not \"0\""},
+        {"+maxplayers abc", 2, "quorvel-sim: +maxplayers takes a whole number from 1 to 128, not \"abc\""},
+        {"+maxplayers 99999999999", 2, "quorvel-sim: +maxplayers takes a whole number from 1 to 128, not \"99999999999\""},
         {"one.txt two.txt", 2, "quorvel-sim: one script only (\"one.txt\" and \"two.txt\")"},
         {"\"\"", 2, "quorvel-sim: the script name is empty"},
         {Quoted(sim::JoinPath(game.Path(), "no-such-script.txt")), 2, "no-such-script.txt: No such file or directory",
          false},
         {Quoted(game.Path()), 2, "program-arguments: it is a directory", false},
-        {"--maxplayers 0", 1, "maxplayers must be 1 to 128 (got 0)", false},
-        {"--maxplayers 129", 1, "maxplayers must be 1 to 128 (got 129)", false},
-        {"+maxplayers 0", 1, "maxplayers must be 1 to 128 (got 0)", false},
         {"+map", 2, "quorvel-sim: +map needs a value"},
         {"-game", 2, "quorvel-sim: -game needs a value"},
         {"+exec server.cfg", 2, "quorvel-sim: unknown option +exec"},
         {"--picture", 2, "quorvel-sim: --picture needs a value"},
+        {"--picture " + Quoted(sim::JoinPath(game.Path(), "no-such-folder/run.svg")), 2,
+         "quorvel-sim: cannot write the picture to " + sim::JoinPath(game.Path(), "no-such-folder/run.svg") +
+             ": No such file or directory",
+         false},
+        {"--picture " + Quoted(game.Path()), 2,
+         "quorvel-sim: cannot write the picture to " + game.Path() + ": it is a directory", false},
     };
     for (const auto &c : cases)
     {
         const ProgramRun run = RunProgram(c.arguments);
         EXPECT_EQ(c.exitCode, run.exitCode) << c.arguments;
         EXPECT_THAT(run.output, HasSubstr(c.says)) << c.arguments;
+        EXPECT_THAT(run.output, Not(HasSubstr("[SIGSYM]"))) << c.arguments << ": found before any run";
         const auto usage = HasSubstr("usage: quorvel-sim [-game DIR] [+map NAME] [+maxplayers N] [--plugin FILE]");
         if (c.usage)
             EXPECT_THAT(run.output, usage) << c.arguments;
@@ -151,6 +160,27 @@ TEST(Program, ChecksAConfigurationFileAndExitsWith1OnFaults)
     const ProgramRun bad = RunProgram("--check-config " + Quoted(sim::JoinPath(game.Path(), "bad.txt")));
     EXPECT_EQ(1, bad.exitCode) << bad.output;
     EXPECT_THAT(bad.output, HasSubstr("bad.txt, line 1: \"admin\" can match no network ID"));
+}
+
+// The path is tried before the run, which leaves nothing there; the picture comes at the end.
+TEST(Program, APictureIsWrittenWhereTheRunWasToldToPutIt)
+{
+    TestGameDir game("picture");
+    game.Write("script.txt", "connect alice STEAM_0:1:1234\nrun 0.1\n");
+    const std::string picture = sim::JoinPath(game.Path(), "run.svg");
+    const ProgramRun unstarted = RunProgram("--picture " + Quoted(picture) + " --game " +
+                                            Quoted(sim::JoinPath(game.Path(), "no-such-game")));
+    EXPECT_EQ(1, unstarted.exitCode) << unstarted.output;
+    EXPECT_EQ(nullptr, fopen(picture.c_str(), "rb")) << "nothing left behind by the try";
+
+    const ProgramRun run = RunProgram("--picture " + Quoted(picture) + " " + Quoted(sim::JoinPath(game.Path(), "script.txt")));
+    EXPECT_EQ(0, run.exitCode) << run.output;
+    FILE *file = fopen(picture.c_str(), "rb");
+    ASSERT_NE(nullptr, file);
+    char start[64] = {};
+    EXPECT_GT(fread(start, 1, sizeof start - 1, file), 0u);
+    fclose(file);
+    EXPECT_THAT(start, HasSubstr("<svg"));
 }
 
 TEST(Program, AServerThatCannotStartGivesCode1)
@@ -282,6 +312,7 @@ TEST_F(ProgramScriptTest, APluginThatFailsToLoadGivesCode1)
         const ProgramRun run = RunProgram(c.arguments + " " + Script());
         EXPECT_EQ(1, run.exitCode) << c.arguments;
         EXPECT_THAT(run.output, HasSubstr(c.says)) << c.arguments;
+        EXPECT_THAT(run.output, Not(HasSubstr("[SIGSYM]"))) << c.arguments << ": found before any run";
         EXPECT_THAT(run.output, HasSubstr("Unknown command \"bogus\"")) << "the script still runs";
 
         const ProgramRun strict = RunProgram("--strict " + c.arguments + " " + Script());

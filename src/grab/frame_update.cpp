@@ -40,9 +40,10 @@ __attribute__((noinline)) void UpdateGrab(QuorvelPlugin &plugin, int clientIndex
         plugin.StopGrab(clientIndex);
     else
     {
-        Vector point = VFuncs::CollisionOrigin(record.target);
-        if (!record.alignAngles)
-            point += record.offset; // the grabbed spot, the offset held in world axes
+        // The grabbed spot, the offset held in world axes; the origin itself when aligned.
+        const Vector origin = VFuncs::CollisionOrigin(record.target);
+        CBaseEntity *target = VFuncs::EntityOfEdict(record.target);
+        const Vector point = record.alignAngles ? origin : origin + record.offset;
         // A thrown player leaves at the holding gain; the class is looked at only for a throw.
         const bool fastThrow = record.shoot && V_stricmp(record.target->GetClassName(), "player") != 0;
         const float gain = fastThrow ? kThrowGain : kHoldGain;
@@ -50,11 +51,13 @@ __attribute__((noinline)) void UpdateGrab(QuorvelPlugin &plugin, int clientIndex
         const Vector holdPoint = eyes + forward * static_cast<float>(record.distance);
         const Vector velocity = (holdPoint - point) * gain;
         // A holder far outside the world can take the gap beyond what a float holds; the game
-        // is never handed such a velocity, and the entity keeps the one it has.
-        const bool finite = isfinite(velocity.x) && isfinite(velocity.y) && isfinite(velocity.z);
-        if (finite || record.alignAngles)
-            VFuncs::Teleport(VFuncs::EntityOfEdict(record.target), nullptr, record.alignAngles ? &view : nullptr,
-                             finite ? &velocity : nullptr);
+        // is never handed such a velocity, and the entity keeps the one it has. The sum less
+        // itself is a number only when each component is one (and their sum does not
+        // overflow, which only a velocity far beyond any use makes it do).
+        const float sum = velocity.x + velocity.y + velocity.z;
+        const float zeroIfFinite = sum - sum;
+        VFuncs::Teleport(target, nullptr, record.alignAngles ? &view : nullptr,
+                         zeroIfFinite == zeroIfFinite ? &velocity : nullptr);
         if (record.shoot)
             plugin.StopGrab(clientIndex);
     }

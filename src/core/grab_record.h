@@ -10,7 +10,7 @@
 //   shoot        grab_shoot, -physcannon (true); StartGrab (false)
 //   alignAngles  grab_toggle 1 (true); StopGrab of a grabbing record (false); level shutdown (false)
 //   nextUpdate   StartGrab (curtime); every completed frame update (curtime + 0.05)
-//   target       StartGrab (when it accepts a grab); level shutdown (null)
+//   target       StartGrab (when it accepts a grab, with targetHandle); level shutdown (null)
 //   offset       StartGrab
 //   distance     StartGrab (eyes to the grabbed point); grab_forward (+32); grab_reverse (-32);
 //                +physcannon (192); each thrown update (+512)
@@ -22,6 +22,7 @@
 
 #include <stdint.h>
 
+#include "engine/basehandle.h"
 #include "mathlib/vector.h"
 
 struct edict_t;
@@ -35,6 +36,9 @@ struct GrabInfo
     bool alignAngles; // pull the entity's origin to the hold point and turn it with the view
     float nextUpdate; // server time after which the record is next updated
     edict_t *target;  // what is held; after a release, what was last grabbed. Not owned
+    // The handle the target's entity had when it was grabbed. An edict outlives its entity and
+    // is handed to the next one, whose handle carries another serial number.
+    CBaseHandle targetHandle;
     Vector offset;    // grabbed point minus the entity's origin, in world axes
     int distance;     // world units from the eyes to the hold point; may be zero or negative
 };
@@ -57,6 +61,11 @@ void MakeFresh(GrabInfo &record);
 // index, a record of its own or none. The frame update would notice neither before its holder's next due
 // update, and until then the newcomer would be steered, or steer, in the other's place.
 void ReleaseGrabsAtArrival(int clientIndex);
+
+// The record's target while it still carries the entity its grab took; null when there is
+// none, when that entity is gone, or when another entity has taken its edict since. Whatever
+// acts on a record's target takes it from here.
+edict_t *GrabbedEdict(const GrabInfo &record);
 
 // A record to Holding (true) or Idle, and into or out of the set of Holding records. A record
 // made Holding has its nextUpdate written already.

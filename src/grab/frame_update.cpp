@@ -36,16 +36,17 @@ __attribute__((noinline)) void UpdateGrab(QuorvelPlugin &plugin, int clientIndex
     if (record.shoot)
         record.distance = MoveDistance(record.distance, kThrowReach);
 
-    if (!plugin.IsValidEntity(record.target))
+    edict_t *target = GrabbedEdict(record);
+    if (!target)
         plugin.StopGrab(clientIndex);
     else
     {
         // The grabbed spot, the offset held in world axes; the origin itself when aligned.
-        const Vector origin = VFuncs::CollisionOrigin(record.target);
-        CBaseEntity *target = VFuncs::EntityOfEdict(record.target);
+        const Vector origin = VFuncs::CollisionOrigin(target);
+        CBaseEntity *entity = VFuncs::EntityOfEdict(target);
         const Vector point = record.alignAngles ? origin : origin + record.offset;
         // A thrown player leaves at the holding gain; the class is looked at only for a throw.
-        const bool fastThrow = record.shoot && V_stricmp(record.target->GetClassName(), "player") != 0;
+        const bool fastThrow = record.shoot && V_stricmp(target->GetClassName(), "player") != 0;
         const float gain = fastThrow ? kThrowGain : kHoldGain;
         // Worked out after the calls above, so that no part of it has to outlive them.
         const Vector holdPoint = eyes + forward * static_cast<float>(record.distance);
@@ -56,7 +57,7 @@ __attribute__((noinline)) void UpdateGrab(QuorvelPlugin &plugin, int clientIndex
         // overflow, which only a velocity far beyond any use makes it do).
         const float sum = velocity.x + velocity.y + velocity.z;
         const float zeroIfFinite = sum - sum;
-        VFuncs::Teleport(target, nullptr, record.alignAngles ? &view : nullptr,
+        VFuncs::Teleport(entity, nullptr, record.alignAngles ? &view : nullptr,
                          zeroIfFinite == zeroIfFinite ? &velocity : nullptr);
         if (record.shoot)
             plugin.StopGrab(clientIndex);

@@ -27,13 +27,15 @@ GrabInfo *RecordOf(edict_t *player)
     return GrabRecordOf(ClientIndexOf(player));
 }
 
-// The prop of the issuer's last accepted grab, held or not; null when it is gone or no prop.
+// The prop of the issuer's last accepted grab, held or not; null when it is gone (another on
+// its edict is not it) or no prop.
 CBaseEntity *RecordedProp(edict_t *player)
 {
     GrabInfo *record = RecordOf(player);
-    if (!record || !g_QuorvelPlugin.IsValidEntity(record->target) || !IsPhysicsClass(record->target->GetClassName()))
+    edict_t *target = record ? GrabbedEdict(*record) : nullptr;
+    if (!target || !IsPhysicsClass(target->GetClassName()))
         return nullptr;
-    return VFuncs::EntityOfEdict(record->target);
+    return VFuncs::EntityOfEdict(target);
 }
 
 void MoveHoldPoint(edict_t *player, int change)

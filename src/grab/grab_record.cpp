@@ -2,6 +2,8 @@
 
 #include <math.h>
 
+#include "engine/edict.h"
+
 GrabInfo props[GRAB_RECORD_COUNT];
 float earliestNextUpdate = INFINITY; // nothing Holding
 
@@ -27,8 +29,18 @@ void MakeFresh(GrabInfo &record)
     record.alignAngles = false;
     record.nextUpdate = 0.0f;
     record.target = nullptr;
+    record.targetHandle = CBaseHandle();
     record.offset = Vector(NAN, NAN, NAN);
     record.distance = 0;
+}
+
+edict_t *GrabbedEdict(const GrabInfo &record)
+{
+    edict_t *target = record.target;
+    // A valid entity's edict carries its server-unknown part.
+    if (!g_QuorvelPlugin.IsValidEntity(target) || target->GetUnknown()->GetRefEHandle() != record.targetHandle)
+        return nullptr;
+    return target;
 }
 
 GrabInfo *GrabRecordOf(int clientIndex)

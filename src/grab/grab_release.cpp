@@ -17,10 +17,11 @@ void Release(QuorvelPlugin &plugin, int clientIndex, bool tellHolder)
     record->alignAngles = false;
 
     // Motion, the physics attacker and the influence time stay as the grab left them.
-    if (plugin.IsValidEntity(record->target))
+    // Whatever has taken the edict since is none of this grab's.
+    if (edict_t *target = GrabbedEdict(*record))
     {
-        CBaseEntity *entity = VFuncs::EntityOfEdict(record->target);
-        if (!IsPhysicsClass(record->target->GetClassName()))
+        CBaseEntity *entity = VFuncs::EntityOfEdict(target);
+        if (!IsPhysicsClass(target->GetClassName()))
             VFuncs::SetGravity(entity, 1.0f);
         else if (IPhysicsObject *physics = VFuncs::UTIL_GetPhysicsObject(entity))
         {

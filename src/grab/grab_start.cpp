@@ -84,7 +84,7 @@ void QuorvelPlugin::StartGrab(edict_t *player)
     if (trace.fraction == 1.0f || !hit || hit == VFuncs::EntityOfEdict(engine->PEntityOfEntIndex(0)) || hit == self)
         return;
     edict_t *target = VFuncs::EdictOfEntity(hit);
-    if (!target)
+    if (!target || !target->GetUnknown())
         return;
     const char *className = target->GetClassName();
     const bool physicsClass = IsPhysicsClass(className);
@@ -110,6 +110,7 @@ void QuorvelPlugin::StartGrab(edict_t *player)
 
     const Vector reach = trace.endpos - trace.startpos;
     record->target = target;
+    record->targetHandle = target->GetUnknown()->GetRefEHandle();
     record->shoot = false;
     record->offset = trace.endpos - VFuncs::CollisionOrigin(target);
     record->nextUpdate = globals->curtime;

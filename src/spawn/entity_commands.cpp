@@ -22,7 +22,8 @@ void Cmd_GrabDelete(edict_t *issuer, const CommandArguments &args)
     GrabInfo *record = GrabRecordOf(client);
     if (!record || !record->grabbing)
         return;
-    if (!g_QuorvelPlugin.IsValidEntity(record->target) || !IsPhysicsClass(record->target->GetClassName()))
+    edict_t *target = GrabbedEdict(*record);
+    if (!target || !IsPhysicsClass(target->GetClassName()))
         return;
     // A game whose removal function was not found would keep the prop: it stays held, and the
     // player hears that it stays rather than that it went.
@@ -32,9 +33,9 @@ void Cmd_GrabDelete(edict_t *issuer, const CommandArguments &args)
                                         "Error: Unable to delete entity.  The game's removal function was not found.\n");
         return;
     }
-    // The release leaves the target in the record, and shows its own hint.
+    // The release shows its own hint.
     g_QuorvelPlugin.StopGrab(client);
-    g_QuorvelPlugin.sigsym.Remove(VFuncs::EntityOfEdict(record->target));
+    g_QuorvelPlugin.sigsym.Remove(VFuncs::EntityOfEdict(target));
     g_QuorvelPlugin.ClientSendHintMessage(issuer, "Entity deleted");
 }
 

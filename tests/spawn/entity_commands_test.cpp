@@ -43,6 +43,21 @@ protected:
         return prop;
     }
 
+    // Frank spawns a crate, which must land on `edict`, freed and at rest by now; ann, who
+    // holds letter a as alice does, joins and stands where frank stood, aiming at it.
+    int SpawnOnTheEdictOf(int edict)
+    {
+        Exec("pos frank 800 -800 0 0 0");
+        const std::set<int> before = Entities();
+        Command("frank", "grab_spawn 1");
+        const std::vector<int> added = NewEntities(before);
+        EXPECT_EQ(std::vector<int>{edict}, added) << "the crate takes the freed edict";
+        Exec("pos frank 800 -600 0 0 0");
+        Exec("connect ann STEAM_0:1:1");
+        Exec("pos ann 800 -800 0 0 0");
+        return added.empty() ? -1 : added[0];
+    }
+
     // The entities' classes and models that are in the map now, one text each; players and
     // their weapons aside.
     std::multiset<std::string> ClassesAndModels()
@@ -216,6 +231,70 @@ TEST_F(EntityCommandsTest, AHeldPropThatIsGoneIsActedOnByNoCommand)
     Exec("event round_start");
     Exec("run 0.1");
     HoldASpawnedProp();
+}
+
+// Alice held prop N, which is gone; a crate frank spawns takes edict N, and ann (letter a too)
+// holds it, frozen. Alice's record still names edict N, but nothing of hers reaches the crate:
+// no freeze pair, no delete, and her release lets go of nothing. No round runs, so no frame
+// update has released her first.
+TEST_F(EntityCommandsTest, ACommandActsOnlyOnTheEntityItsIssuerGrabbed)
+{
+    Exec("run 0.1");
+    Exec("event round_end");
+    const int prop = HoldASpawnedProp();
+    ASSERT_TRUE(Command("alice", "grab_deleteall 0").empty());
+    Exec("run 1"); // freed, and at rest for the next entity
+    const int crate = SpawnOnTheEdictOf(prop);
+    ASSERT_EQ(std::vector<std::string>{"You grabbed onto prop id " + std::to_string(crate)}, Hints("ann", "as ann +grab"));
+    Exec("as ann grab_freeze");
+    const SimEntityInfo held = Describe(crate);
+    ASSERT_FALSE(held.physicsGravity);
+    ASSERT_TRUE(held.physicsDrag);
+    ASSERT_FALSE(held.physicsMotion);
+
+    struct Case
+    {
+        const char *command;
+        std::vector<std::string> output;
+    };
+    const Case cases[] = {
+        {"grab_unfreeze", {}},
+        {"grab_freeze", {}},
+        {"grab_delete", {}},
+        {"-grab", {"[hint -> alice] You have released your grabbed item"}},
+    };
+    for (const Case &c : cases)
+    {
+        EXPECT_EQ(c.output, Exec(std::string("as alice ") + c.command)) << c.command;
+        Exec("run 0.1");
+        const SimEntityInfo now = Describe(crate);
+        EXPECT_FALSE(now.removalPending || server().engine().Edict(crate)->IsFree()) << c.command;
+        EXPECT_EQ(held.callTotal, now.callTotal) << c.command << ": " << now.lastCall;
+        EXPECT_FALSE(now.physicsGravity) << c.command;
+        EXPECT_TRUE(now.physicsDrag) << c.command;
+        EXPECT_FALSE(now.physicsMotion) << c.command;
+    }
+}
+
+// The same while a round runs: alice's next update lets go, tells her, and leaves the crate on
+// her prop's edict unmoved.
+TEST_F(EntityCommandsTest, TheFrameUpdateLetsGoOfAnEdictThatAnotherEntityTookOver)
+{
+    Exec("run 0.1");
+    Exec("event round_end");
+    const int prop = HoldASpawnedProp();
+    ASSERT_TRUE(Command("alice", "grab_deleteall 0").empty());
+    Exec("run 1");
+    const int crate = SpawnOnTheEdictOf(prop);
+    const SimEntityInfo before = Describe(crate);
+
+    Exec("event round_start");
+    EXPECT_EQ(std::vector<std::string>{"You have released your grabbed item"}, Hints("alice", "run 0.1"));
+    const SimEntityInfo after = Describe(crate);
+    EXPECT_EQ(before.callTotal, after.callTotal) << after.lastCall;
+    EXPECT_TRUE(after.physicsGravity);
+    EXPECT_FALSE(after.physicsDrag);
+    EXPECT_EQ(before.physicsAttacker, after.physicsAttacker);
 }
 
 TEST_F(EntityCommandsTest, TeleportGoesSixtyFourAboveWhereTheAimEnds)

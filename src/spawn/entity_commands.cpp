@@ -62,11 +62,24 @@ void Cmd_GrabDeleteAll(edict_t *issuer, const CommandArguments &args)
     }
 }
 
-// 64 units above where the aim trace ends, hit or not; view and speed stay the player's.
+// 64 units above where the aim meets something; view and speed stay the player's. An aim
+// that meets nothing ends ten million units out, and one that starts inside a wall (the
+// trace starts 64 units in front of the eyes) ends in it: the player would be stuck there or
+// fall out of the world, so he stays where he is.
 void Cmd_GrabTeleport(edict_t *issuer, const CommandArguments &args)
 {
     CGameTrace trace;
     g_QuorvelPlugin.GetPVS(issuer, trace);
+    if (trace.startsolid || trace.allsolid)
+    {
+        g_Services.engine->ClientPrintf(issuer, "Error: Unable to teleport.  You are too close to what you face.\n");
+        return;
+    }
+    if (trace.fraction == 1.0f)
+    {
+        g_Services.engine->ClientPrintf(issuer, "Error: Unable to teleport.  Your aim meets nothing.\n");
+        return;
+    }
     const Vector destination(trace.endpos.x, trace.endpos.y, trace.endpos.z + 64.0f);
     VFuncs::Teleport(VFuncs::EntityOfEdict(issuer), &destination, nullptr, nullptr);
 }

@@ -125,6 +125,30 @@ TEST_F(TraceTest, ARayStartingOnTheFloorMeetsItOnlyGoingDown)
     EXPECT_EQ(down.plane.normal, Vector(0, 0, 1));
 }
 
+// Starting inside a solid says so: startsolid, and allsolid when the ray never leaves it.
+TEST_F(TraceTest, ARayStartingInsideASolidSaysSo)
+{
+    CTraceFilterHitAll all;
+    struct Case
+    {
+        const char *what;
+        Vector from, to;
+        bool startsolid, allsolid;
+    } cases[] = {
+        {"out of the +x wall", {1050, -500, 10}, {3000, -500, 10}, true, false},
+        {"within the +x wall", {1030, -500, 10}, {1080, -500, 10}, true, true},
+        {"into the +x wall", {0, -500, 10}, {2000, -500, 10}, false, false},
+        {"into the sky", {0, -500, 10}, {0, -500, 10000}, false, false},
+    };
+    for (const Case &c : cases)
+    {
+        CGameTrace result;
+        Trace(c.from, c.to, MASK_SHOT, &all, result);
+        EXPECT_EQ(result.startsolid, c.startsolid) << c.what;
+        EXPECT_EQ(result.allsolid, c.allsolid) << c.what;
+    }
+}
+
 TEST_F(TraceTest, WithoutALevelThereIsNoWorld)
 {
     engine().EndMap();

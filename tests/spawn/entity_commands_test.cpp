@@ -315,4 +315,33 @@ TEST_F(EntityCommandsTest, TeleportGoesSixtyFourAboveWhereTheAimEnds)
              after.origin.z);
     EXPECT_STREQ(teleport, after.calls[after.callCount - 1]);
 }
+// Nothing to land on, or an aim that starts inside the wall in front: the player stays put
+// and hears why. The arena's +x wall stands from x 1024 to 1088.
+TEST_F(EntityCommandsTest, TeleportTowardTheOpenSkyOrIntoANearWallMovesNobody)
+{
+    struct Case
+    {
+        const char *where; // pos arguments
+        const char *reply;
+    } cases[] = {
+        {"0 -500 0 -60 0", "Error: Unable to teleport.  Your aim meets nothing.\n"},
+        {"0 -500 0 -90 0", "Error: Unable to teleport.  Your aim meets nothing.\n"},
+        {"1000 -500 0 0 0", "Error: Unable to teleport.  You are too close to what you face.\n"},
+        {"961 -500 0 0 0", "Error: Unable to teleport.  You are too close to what you face.\n"},
+        {"1023 -500 0 0 0", "Error: Unable to teleport.  You are too close to what you face.\n"},
+    };
+    for (const Case &c : cases)
+    {
+        Exec(std::string("pos alice ") + c.where);
+        const SimEntityInfo before = Describe(Player("alice"));
+        EXPECT_EQ(std::vector<std::string>{c.reply}, Command("alice", "grab_teleport")) << c.where;
+        const SimEntityInfo after = Describe(Player("alice"));
+        EXPECT_EQ(before.origin, after.origin) << c.where;
+        EXPECT_STRNE("Teleport", after.lastCall) << c.where;
+    }
+    // 65 units from the wall the aim starts just short of it.
+    Exec("pos alice 959 -500 0 0 0");
+    EXPECT_TRUE(Command("alice", "grab_teleport").empty());
+    EXPECT_NEAR(1024.0f, Describe(Player("alice")).origin.x, 1e-3);
+}
 } // namespace

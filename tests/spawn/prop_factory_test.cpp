@@ -40,6 +40,10 @@ TEST_F(SpawnTest, APropIsSetUpInTwelveStepsAndNeverSpawned)
     EXPECT_EQ(0, info.collisionGroup) << "not debris";
     EXPECT_EQ(6, info.moveType);
     EXPECT_EQ(0, info.moveCollide);
+    // The game keeps the solid type inside the embedded collision member, so its offset is the
+    // member's plus the field's own within it. The field's own alone is a place near the
+    // entity's start, in the prop's angles: the solid type would stay the model's and the
+    // angles below would change.
     EXPECT_EQ(2, info.solidType);
     EXPECT_EQ(0x181, server().engine().Edict(added[0])->m_fStateFlags & 0x181);
     EXPECT_EQ(QAngle(0, 0, 0), info.angles) << "no angles given: its own kept";

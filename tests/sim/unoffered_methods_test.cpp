@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/IEngineTrace.h"
 #include "engine/eiface.h"
 #include "sim_fixture.h"
 
@@ -28,8 +29,14 @@ TEST_F(UnofferedMethodsTest, StopTheServerNamingTheMethod)
         server().engine().EngineFactory()(ENGINE_SERVER_INTERFACE_VERSION, nullptr));
     auto *game = static_cast<IServerGameDLL *>(
         server().engine().ServerFactory()(SERVER_GAME_DLL_INTERFACE_VERSION, nullptr));
+    auto *trace = static_cast<IEngineTrace *>(
+        server().engine().EngineFactory()(ENGINE_TRACE_INTERFACE_VERSION, nullptr));
     ASSERT_NE(nullptr, engine);
     ASSERT_NE(nullptr, game);
+    ASSERT_NE(nullptr, trace);
+    // An entity's other faces, as the engine reaches them from its edict.
+    IServerUnknown *prop = server().engine().Edict(EntityIndex("prop_physics"))->GetUnknown();
+    ASSERT_NE(nullptr, prop);
     const struct
     {
         const char *method;
@@ -38,6 +45,20 @@ TEST_F(UnofferedMethodsTest, StopTheServerNamingTheMethod)
         {"UnofferedEngineServer::ServerCommand\\(const char\\*\\)", [engine] { engine->ServerCommand("echo\n"); }},
         {"UnofferedEngineServer::IsDedicatedServer\\(\\)", [engine] { engine->IsDedicatedServer(); }},
         {"UnofferedServerGameDLL::GameInit\\(\\)", [game] { game->GameInit(); }},
+        {"EngineTrace::GetPointContents\\(const Vector&, IHandleEntity\\*\\*\\)",
+         [trace] { trace->GetPointContents(Vector(0, 0, 10)); }},
+        {"IEngineTrace::TraceRay of a swept box",
+         [trace] {
+             Ray_t ray;
+             ray.Init(Vector(0, 0, 10), Vector(0, 0, -10));
+             ray.m_Extents = Vector(4, 4, 4);
+             ray.m_IsRay = false;
+             CTraceFilterHitAll all;
+             CGameTrace result;
+             trace->TraceRay(ray, MASK_SHOT, &all, &result);
+         }},
+        {"CollisionProperty::GetCollisionAngles\\(\\) const", [prop] { prop->GetCollideable()->GetCollisionAngles(); }},
+        {"NetworkProperty::Release\\(\\)", [prop] { prop->GetNetworkable()->Release(); }},
     };
     for (const auto &c : cases)
         EXPECT_EXIT(c.call(), ::testing::ExitedWithCode(3),

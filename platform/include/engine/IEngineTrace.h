@@ -41,13 +41,6 @@ public:
     TraceType_t GetTraceType() const override { return TRACE_EVERYTHING; }
 };
 
-// Entities only, never the world.
-class CTraceFilterEntitiesOnly : public ITraceFilter
-{
-public:
-    TraceType_t GetTraceType() const override { return TRACE_ENTITIES_ONLY; }
-};
-
 // The world alone.
 class CTraceFilterWorldOnly : public ITraceFilter
 {

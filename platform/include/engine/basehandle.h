@@ -15,14 +15,11 @@ public:
     {
         m_Index = static_cast<unsigned long>(entry) | (static_cast<unsigned long>(serialNumber) << NUM_ENT_ENTRY_BITS);
     }
-    void Term() { m_Index = INVALID_EHANDLE_INDEX; }
     bool IsValid() const { return m_Index != INVALID_EHANDLE_INDEX; }
     int GetEntryIndex() const { return static_cast<int>(m_Index & ENT_ENTRY_MASK); }
-    int GetSerialNumber() const { return static_cast<int>(m_Index >> NUM_ENT_ENTRY_BITS); }
     int ToInt() const { return static_cast<int>(m_Index); }
 
     bool operator==(const CBaseHandle &other) const { return m_Index == other.m_Index; }
-    bool operator!=(const CBaseHandle &other) const { return m_Index != other.m_Index; }
 
 protected:
     unsigned long m_Index;

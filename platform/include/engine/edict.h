@@ -41,7 +41,6 @@ public:
     }
     bool IsFree() const { return (m_fStateFlags & FL_EDICT_FREE) != 0; }
     void SetFree() { m_fStateFlags |= FL_EDICT_FREE; }
-    void ClearFree() { m_fStateFlags &= ~FL_EDICT_FREE; }
 
     int m_fStateFlags;
     int m_NetworkSerialNumber; // the game's serial number for the entity's handle

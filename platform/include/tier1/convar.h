@@ -125,6 +125,11 @@ protected:
     static IConCommandBaseAccessor *s_pAccessor;
 };
 
+// Each kind adds a Create of its own, after the base's in the table; it hides the base's on
+// purpose, so that a constructor's call reaches its own kind's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+
 class ConCommand : public ConCommandBase
 {
     friend class ConCommandBaseMgr;
@@ -146,7 +151,6 @@ public:
     virtual void Dispatch(void);
 
 private:
-    // A second Create of its own, after the base's in the table: it hides the base's.
     virtual void Create(const char *pName, FnCommandCallback callback, const char *pHelpString = 0, int flags = 0,
                         FnCommandCompletionCallback completionFunc = 0);
 
@@ -239,3 +243,5 @@ private:
     float m_fMaxVal;
     FnChangeCallback m_fnChangeCallback;
 };
+
+#pragma GCC diagnostic pop

@@ -20,6 +20,7 @@ public:
     int ToInt() const { return static_cast<int>(m_Index); }
 
     bool operator==(const CBaseHandle &other) const { return m_Index == other.m_Index; }
+    bool operator!=(const CBaseHandle &other) const { return m_Index != other.m_Index; }
 
 protected:
     unsigned long m_Index;

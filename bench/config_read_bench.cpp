@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/filesystem.h"
 #include "paired_figures.h"
+#include "reading_file_system.h"
 #include "tier0/dbg.h"
 #include "tier1/KeyValues.h"
 
@@ -145,7 +145,7 @@ const Generator &File()
 }
 
 // The file system of the engine, holding the one file.
-class OneFileSystem final : public IBaseFileSystem
+class OneFileSystem final : public ReadingFileSystem
 {
 public:
     explicit OneFileSystem(const std::string &bytes) : bytes_(bytes) {}
@@ -164,6 +164,7 @@ public:
         return static_cast<int>(count);
     }
     unsigned int Size(FileHandle_t file) override { return static_cast<unsigned int>(bytes_.size()); }
+    using ReadingFileSystem::Size;
 
 private:
     const std::string &bytes_;

@@ -11,3 +11,6 @@ enum soundlevel_t
     SNDLVL_TALKING = 80,
     SNDLVL_GUNFIRE = 140,
 };
+
+// A sound played at its own pitch.
+#define PITCH_NORM 100

@@ -17,6 +17,7 @@ PLATFORM_EXPORT void *CreateInterface(const char *name, int *returnCode)
         {SERVER_GAME_DLL_INTERFACE_VERSION, ServerGameDll()},
         {SERVER_GAME_CLIENTS_INTERFACE_VERSION, ServerGameClients()},
         {PLAYER_INFO_MANAGER_INTERFACE_VERSION, PlayerInfoManager()},
+        {PLAYER_INFO_MANAGER_FIRST_INTERFACE_VERSION, PlayerInfoManager()},
         {SERVER_GAME_ENTS_INTERFACE_VERSION, ServerGameEnts()},
         {SIM_GAME_INTERFACE_VERSION, SimGameControls()},
     };

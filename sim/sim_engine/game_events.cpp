@@ -2,8 +2,32 @@
 
 #include <string.h>
 
+#include "common/not_offered.h"
+
 namespace sim
 {
+bool GameEvent::IsReliable() const { SIM_NOT_OFFERED(); }
+bool GameEvent::IsLocal() const { SIM_NOT_OFFERED(); }
+bool GameEvent::IsEmpty(const char *) { SIM_NOT_OFFERED(); }
+bool GameEvent::GetBool(const char *, bool) { SIM_NOT_OFFERED(); }
+int GameEvent::GetInt(const char *, int) { SIM_NOT_OFFERED(); }
+float GameEvent::GetFloat(const char *, float) { SIM_NOT_OFFERED(); }
+const char *GameEvent::GetString(const char *, const char *) { SIM_NOT_OFFERED(); }
+void GameEvent::SetBool(const char *, bool) { SIM_NOT_OFFERED(); }
+void GameEvent::SetInt(const char *, int) { SIM_NOT_OFFERED(); }
+void GameEvent::SetFloat(const char *, float) { SIM_NOT_OFFERED(); }
+void GameEvent::SetString(const char *, const char *) { SIM_NOT_OFFERED(); }
+
+int GameEventManager::LoadEventsFromFile(const char *) { SIM_NOT_OFFERED(); }
+void GameEventManager::Reset() { SIM_NOT_OFFERED(); }
+bool GameEventManager::AddListener(IGameEventListener2 *, const char *, bool) { SIM_NOT_OFFERED(); }
+bool GameEventManager::FindListener(IGameEventListener2 *, const char *) { SIM_NOT_OFFERED(); }
+void GameEventManager::RemoveListener(IGameEventListener2 *) { SIM_NOT_OFFERED(); }
+bool GameEventManager::FireEventClientSide(IGameEvent *) { SIM_NOT_OFFERED(); }
+IGameEvent *GameEventManager::DuplicateEvent(IGameEvent *) { SIM_NOT_OFFERED(); }
+bool GameEventManager::SerializeEvent(IGameEvent *, bf_write *) { SIM_NOT_OFFERED(); }
+IGameEvent *GameEventManager::UnserializeEvent(bf_read *) { SIM_NOT_OFFERED(); }
+
 bool GameEventManager::ValidName(const char *name)
 {
     return name && *name && strlen(name) <= static_cast<size_t>(kMaxNameLength);

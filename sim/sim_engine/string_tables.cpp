@@ -4,10 +4,30 @@
 
 #include <algorithm>
 
+#include "common/not_offered.h"
 #include "common/text.h"
 
 namespace sim
 {
+const char *StringTable::GetTableName() const { SIM_NOT_OFFERED(); }
+TABLEID StringTable::GetTableId() const { SIM_NOT_OFFERED(); }
+int StringTable::GetNumStrings() const { SIM_NOT_OFFERED(); }
+int StringTable::GetMaxStrings() const { SIM_NOT_OFFERED(); }
+int StringTable::GetEntryBits() const { SIM_NOT_OFFERED(); }
+void StringTable::SetTick(int) { SIM_NOT_OFFERED(); }
+bool StringTable::ChangedSinceTick(int) const { SIM_NOT_OFFERED(); }
+const char *StringTable::GetString(int) { SIM_NOT_OFFERED(); }
+void StringTable::SetStringUserData(int, int, const void *) { SIM_NOT_OFFERED(); }
+const void *StringTable::GetStringUserData(int, int *) { SIM_NOT_OFFERED(); }
+int StringTable::FindStringIndex(const char *) { SIM_NOT_OFFERED(); }
+void StringTable::SetStringChangedCallback(void *, pfnStringChanged) { SIM_NOT_OFFERED(); }
+
+INetworkStringTable *StringTables::CreateStringTable(const char *, int, int, int) { SIM_NOT_OFFERED(); }
+void StringTables::RemoveAllTables() { SIM_NOT_OFFERED(); }
+INetworkStringTable *StringTables::GetTable(TABLEID) const { SIM_NOT_OFFERED(); }
+int StringTables::GetNumTables() const { SIM_NOT_OFFERED(); }
+INetworkStringTable *StringTables::CreateStringTableEx(const char *, int, int, int, bool) { SIM_NOT_OFFERED(); }
+
 int StringTable::AddString(const char *value, int length, const void *userData)
 {
     if (!value)

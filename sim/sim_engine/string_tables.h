@@ -21,7 +21,21 @@ public:
     {
     }
 
+    TABLE_DESTRUCTOR_OVERRIDE(StringTable) {}
+
+    const char *GetTableName() const override;
+    TABLEID GetTableId() const override;
+    int GetNumStrings() const override;
+    int GetMaxStrings() const override;
+    int GetEntryBits() const override;
+    void SetTick(int tick) override;
+    bool ChangedSinceTick(int tick) const override;
     int AddString(const char *value, int length, const void *userData) override;
+    const char *GetString(int stringNumber) override;
+    void SetStringUserData(int stringNumber, int length, const void *userData) override;
+    const void *GetStringUserData(int stringNumber, int *length) override;
+    int FindStringIndex(const char *string) override;
+    void SetStringChangedCallback(void *object, pfnStringChanged changeFunc) override;
 
     const char *Name() const { return name_; }
     // In the order added, each once.
@@ -40,7 +54,16 @@ class StringTables final : public INetworkStringTableContainer
 public:
     explicit StringTables(ConsoleOutput &output) : downloadables_("downloadables", locked_, output) {}
 
+    TABLE_DESTRUCTOR_OVERRIDE(StringTables) {}
+
+    INetworkStringTable *CreateStringTable(const char *tableName, int maxEntries, int userDataFixedSize,
+                                           int userDataNetworkBits) override;
+    void RemoveAllTables() override;
     INetworkStringTable *FindTable(const char *tableName) const override;
+    INetworkStringTable *GetTable(TABLEID stringTable) const override;
+    int GetNumTables() const override;
+    INetworkStringTable *CreateStringTableEx(const char *tableName, int maxEntries, int userDataFixedSize,
+                                             int userDataNetworkBits, bool isFilenames) override;
 
     // A new level's tables: empty and unlocked.
     void Reset();

@@ -25,7 +25,10 @@ bool ReadConfigurationFile()
     g_Services.engine->GetGameDir(gameDir, sizeof(gameDir));
     char path[256];
     V_snprintf(path, sizeof(path), "%s/addons/quorvel/quorvel_config.txt", gameDir);
-    if (!file->LoadFromFile(g_Services.fileSystem, path, nullptr))
+    // The reader takes the basic file operations: a base of the file system with a table of
+    // its own, after the application system's.
+    IBaseFileSystem *files = g_Services.fileSystem;
+    if (!file->LoadFromFile(files, path, nullptr))
     {
         g_Services.host->ConPrint(kUnreadable);
         file->deleteThis();

@@ -1,6 +1,9 @@
 // Clients in the game: their player entities and what IPlayerInfo tells of them.
 #include "game_server_fixture.h"
 
+#include "common/table_call.h"
+#include "host/interface_match.h"
+
 namespace
 {
 using PlayersTest = GameServerTest;
@@ -20,6 +23,31 @@ TEST_F(PlayersTest, PlayerInfoComesFromTheEngineAndTheGame)
 
     EXPECT_EQ(engine().PlayerInfoManager()->GetPlayerInfo(engine().Edict(EntityIndex("prop_physics"))), nullptr);
     EXPECT_EQ(engine().PlayerInfoManager()->GetPlayerInfo(nullptr), nullptr);
+}
+
+// What a module built on the real headers finds, calling by slot: GetPlayerInfo first in the
+// manager's table; GetName 0, GetNetworkIDString 2, GetTeamIndex 3 and IsConnected 7 in the
+// player's. The game answers the manager's first version with the same manager, as the SDK's
+// game does, and that is what a host asked for any version from the first hands out.
+TEST_F(PlayersTest, PlayerInfoAtTheRealSlotsUnderTheFirstVersionToo)
+{
+    const int alice = ConnectPlayer("alice", "STEAM_0:1:1234");
+    CreateInterfaceFn game = engine().ServerFactory();
+    int code = -1;
+    void *first = game("PlayerInfoManager001", &code);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(code, IFACE_OK);
+    EXPECT_EQ(first, game("PlayerInfoManager002", nullptr));
+    EXPECT_EQ(first, sim::MatchInterface(game, "PlayerInfoManager002", 0));
+
+    const void *info = sim::TableCall<IPlayerInfo *(edict_t *)>::Call(first, 0, engine().Edict(alice));
+    ASSERT_NE(info, nullptr);
+    EXPECT_STREQ(sim::TableCall<const char *()>::Call(info, 0), "alice");
+    EXPECT_STREQ(sim::TableCall<const char *()>::Call(info, 2), "STEAM_0:1:1234");
+    EXPECT_EQ(sim::TableCall<int()>::Call(info, 3), 2);
+    EXPECT_TRUE(sim::TableCall<bool()>::Call(info, 7));
+    EXPECT_EQ(sim::TableCall<IPlayerInfo *(edict_t *)>::Call(first, 0, engine().Edict(EntityIndex("prop_physics"))),
+              nullptr);
 }
 
 TEST_F(PlayersTest, NewPlayersJoinTheSmallerTeam)

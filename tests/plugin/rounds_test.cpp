@@ -12,10 +12,22 @@
 namespace
 {
 // An event as some other module might fire it: without a name.
+// The plug-in reads only the name; the fields are those of an empty event.
 class NamelessEvent : public IGameEvent
 {
 public:
     const char *GetName() const override { return nullptr; }
+    bool IsReliable() const override { return true; }
+    bool IsLocal() const override { return false; }
+    bool IsEmpty(const char *) override { return true; }
+    bool GetBool(const char *, bool defaultValue) override { return defaultValue; }
+    int GetInt(const char *, int defaultValue) override { return defaultValue; }
+    float GetFloat(const char *, float defaultValue) override { return defaultValue; }
+    const char *GetString(const char *, const char *defaultValue) override { return defaultValue; }
+    void SetBool(const char *, bool) override {}
+    void SetInt(const char *, int) override {}
+    void SetFloat(const char *, float) override {}
+    void SetString(const char *, const char *) override {}
 };
 
 class RoundTest : public LinkedPluginTest

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/filesystem.h"
+#include "reading_file_system.h"
 #include "tier1/KeyValues.h"
 
-class MemoryFileSystem final : public IFileSystem
+class MemoryFileSystem final : public ReadingFileSystem
 {
 public:
     void Add(const std::string &path, const std::string &bytes) { files_[path] = bytes; }
@@ -20,6 +20,7 @@ public:
     void Close(FileHandle_t file) override;
     int Read(void *output, int size, FileHandle_t file) override;
     unsigned int Size(FileHandle_t file) override;
+    using ReadingFileSystem::Size;
 
     int OpenCount() const { return static_cast<int>(handles_.size()); }
 

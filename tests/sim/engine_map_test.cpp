@@ -7,6 +7,7 @@
 
 #include "common/binary_names.h"
 #include "common/paths.h"
+#include "common/table_call.h"
 #include "engine/filesystem.h"
 #include "engine/networkstringtabledefs.h"
 #include "sim_fixture.h"
@@ -425,5 +426,31 @@ TEST_F(MapFileTest, FileSystemRootedAtTheGameDirectory)
     FileHandle_t file = fs->Open("addons/quorvel/notes.txt", "rb", nullptr);
     fs->Close(file);
     EXPECT_EQ(0, fs->Read(data, 4, file));
+}
+
+// The configuration is read through the basic file operations: the second base of the object
+// offered as "VFileSystem017", one table pointer in, with a table of its own. Calls by slot
+// as a module built on the real headers makes them: Read 0, Open 2, Close 3, and the size of
+// an open file 6, or 7 where Microsoft's compiler puts the other Size overload first.
+TEST_F(MapFileTest, FileSystemReachedThroughItsBaseFileSystemPart)
+{
+    void *offered = server().engine().EngineFactory()("VFileSystem017", nullptr);
+    ASSERT_NE(nullptr, offered);
+    IBaseFileSystem *base = static_cast<IFileSystem *>(offered);
+    EXPECT_EQ(static_cast<char *>(offered) + 4, reinterpret_cast<char *>(base));
+#if defined(_WIN32)
+    const int sizeSlot = 7;
+#else
+    const int sizeSlot = 6;
+#endif
+    FileHandle_t file = sim::TableCall<FileHandle_t(const char *, const char *, const char *)>::Call(
+        base, 2, "addons/quorvel/notes.txt", "rb", nullptr);
+    ASSERT_NE(FILESYSTEM_INVALID_HANDLE, file);
+    EXPECT_EQ(10u, sim::TableCall<unsigned int(FileHandle_t)>::Call(base, sizeSlot, file));
+    char data[16] = {};
+    EXPECT_EQ(10, (sim::TableCall<int(void *, int, FileHandle_t)>::Call(base, 0, data, 16, file)));
+    EXPECT_STREQ("0123456789", data);
+    sim::TableCall<void(FileHandle_t)>::Call(base, 3, file);
+    EXPECT_EQ(0, (sim::TableCall<int(void *, int, FileHandle_t)>::Call(base, 0, data, 16, file))) << "closed";
 }
 } // namespace

@@ -33,6 +33,7 @@ public:
     void DLLShutdown() override { ++g_shutdowns; }
 
     IPlayerInfo *GetPlayerInfo(edict_t *) override { return nullptr; }
+    CGlobalVars *GetGlobalVars() override { return nullptr; }
 
     void SetConsoleOutput(ConsoleOutputFn) override {}
     bool PlacePlayer(edict_t *, const Vector &, const QAngle &) override { return false; }

@@ -175,7 +175,9 @@ KeyValues *KeyValuesBuilder::NewKey(KeyStorage &storage, const Token &name, cons
     }
     else
     {
-        key->int_ = V_atoi(text);
+        // The leading integer as the C library's atoi reads it (white space and a sign
+        // first, saturating), which is what the engine's reader gives for such text.
+        key->int_ = static_cast<int>(strtol(text, nullptr, 10));
     }
     return key;
 }

@@ -2,7 +2,6 @@
 // a size of 0 or less writes nothing, and a null input text reads as the empty text.
 #include "tier1/strtools.h"
 
-#include <ctype.h>
 #include <limits.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -20,6 +19,18 @@ int LowerAscii(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
 }
+
+// The value of a hexadecimal digit, or -1.
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 } // namespace
 
 void V_strncpy(char *dest, const char *src, int maxLen)
@@ -34,40 +45,44 @@ void V_strncpy(char *dest, const char *src, int maxLen)
 
 int V_snprintf(char *dest, int maxLen, const char *format, ...)
 {
-    if (!dest || maxLen <= 0)
-        return 0;
     va_list args;
     va_start(args, format);
-    int wanted = vsnprintf(dest, static_cast<size_t>(maxLen), OrEmpty(format), args);
+    const bool writable = dest && maxLen > 0;
+    int wanted = vsnprintf(writable ? dest : nullptr, writable ? static_cast<size_t>(maxLen) : 0, OrEmpty(format), args);
     va_end(args);
-    // Some C runtimes leave a cut text unterminated or report a cut as -1.
+    if (!writable)
+        return wanted < 0 ? 0 : wanted;
+    // Some C runtimes leave a cut text unterminated, or report a cut as -1; the SDK then
+    // answers the size.
     dest[maxLen - 1] = '\0';
-    if (wanted < 0)
-        return static_cast<int>(strlen(dest));
-    return wanted < maxLen ? wanted : maxLen - 1;
+    return wanted < 0 ? maxLen : wanted;
 }
 
 int V_atoi(const char *str)
 {
     const char *p = OrEmpty(str);
-    while (isspace(static_cast<unsigned char>(*p)))
+    const bool negative = *p == '-';
+    if (negative)
         ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-        negative = (*p++ == '-');
-    // Saturates instead of overflowing, as strtol does.
-    long long value = 0;
-    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    for (; *p >= '0' && *p <= '9'; ++p)
+    // Unsigned, so that a number too big for an int wraps as the SDK's does on the machines
+    // it runs on, without the overflow C leaves undefined.
+    unsigned int value = 0;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
     {
-        value = value * 10 + (*p - '0');
-        if (value > limit)
-        {
-            value = limit;
-            break;
-        }
+        for (p += 2; HexDigit(*p) >= 0; ++p)
+            value = (value << 4) + static_cast<unsigned int>(HexDigit(*p));
     }
-    return static_cast<int>(negative ? -value : value);
+    else if (p[0] == '\'')
+    {
+        // The code of the character after the quote, as a signed char gives it.
+        value = static_cast<unsigned int>(static_cast<int>(static_cast<signed char>(p[1])));
+    }
+    else
+    {
+        for (; *p >= '0' && *p <= '9'; ++p)
+            value = value * 10u + static_cast<unsigned int>(*p - '0');
+    }
+    return static_cast<int>(negative ? 0u - value : value);
 }
 
 int V_stricmp(const char *a, const char *b)

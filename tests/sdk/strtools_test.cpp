@@ -51,29 +51,31 @@ TEST(StrncpyTest, CopiesAndTerminatesWithinTheSize)
     V_strncpy(nullptr, "hello", 16); // no destination: nothing to do, no crash
 }
 
-TEST(SnprintfTest, CutsToTheSizeAndReportsWhatWasWritten)
+TEST(SnprintfTest, CutsToTheSizeAndReportsTheWholeLength)
 {
     struct Case
     {
         int maxLen;
         const char *expected;
-        int written;
     };
-    const Case cases[] = {{16, "id 42 of x", 10}, {11, "id 42 of x", 10}, {10, "id 42 of ", 9}, {9, "id 42 of", 8}, {1, "", 0}};
+    // The whole text, "id 42 of x", is 10 characters: a result of maxLen or more tells a cut.
+    const Case cases[] = {{16, "id 42 of x"}, {11, "id 42 of x"}, {10, "id 42 of "}, {9, "id 42 of"}, {1, ""}};
     for (const Case &c : cases)
     {
         Guarded dest;
-        EXPECT_EQ(c.written, V_snprintf(dest.text, c.maxLen, "id %d of %s", 42, "x"));
+        EXPECT_EQ(10, V_snprintf(dest.text, c.maxLen, "id %d of %s", 42, "x")) << "size " << c.maxLen;
         EXPECT_STREQ(c.expected, dest.text);
         EXPECT_TRUE(dest.GuardsIntact());
     }
     Guarded untouched;
-    EXPECT_EQ(0, V_snprintf(untouched.text, 0, "%s", "abc"));
+    EXPECT_EQ(3, V_snprintf(untouched.text, 0, "%s", "abc"));
     EXPECT_EQ('?', untouched.text[0]);
-    EXPECT_EQ(0, V_snprintf(nullptr, 8, "%s", "abc"));
+    EXPECT_EQ(3, V_snprintf(nullptr, 8, "%s", "abc"));
 }
 
-TEST(AtoiTest, ReadsTheLeadingInteger)
+// The SDK's reading: a '-', then hexadecimal after "0x", a character's code after a quote, or
+// decimal digits; no white space, no '+', and 32-bit wrapping instead of saturation.
+TEST(AtoiTest, ReadsTheLeadingIntegerAsTheSdkDoes)
 {
     struct Case
     {
@@ -81,10 +83,40 @@ TEST(AtoiTest, ReadsTheLeadingInteger)
         int value;
     };
     const Case cases[] = {
-        {"42", 42},          {"  -17", -17},     {"+8", 8},   {"3abc", 3},       {"abc", 0},
-        {"", 0},             {nullptr, 0},       {"-", 0},    {"1.9", 1},        {"\t\n5", 5},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-        {"99999999999999", 2147483647}, {"-99999999999999", -2147483647 - 1},
+        {"42", 42},
+        {"007", 7},
+        {"3abc", 3},
+        {"1.9", 1},
+        {"-17", -17},
+        {"abc", 0},
+        {"", 0},
+        {nullptr, 0},
+        {"-", 0},
+        {"  -17", 0},        // white space is not skipped
+        {"\t\n5", 0},
+        {"+8", 0},           // nor a plus sign read
+        {"--5", 0},
+        {"-+5", 0},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"-0x10", -16},
+        {"0x10x", 16},
+        {"0x", 0},
+        {"0xg", 0},
+        {" 0x1", 0},
+        {"0x7fffffff", 2147483647},
+        {"0xFFFFFFFF", -1},  // wraps at 32 bits
+        {"0x123456789", 0x23456789},
+        {"'A", 65},
+        {"-'A", -65},
+        {"'AB", 65},         // only the character after the quote
+        {"'", 0},
+        {"'\xe9", -23},      // a signed char's code
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -2147483647 - 1},
+        {"99999999999999", 276447231},
+        {"-99999999999999", -276447231},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.value, V_atoi(c.text)) << (c.text ? c.text : "(null)");

@@ -107,6 +107,7 @@ TEST_F(SpawnCommandsTest, SelectorsByNumberOrByAPartOfTheName)
         int entry;
     } cases[] = {
         {"0", 0}, {"3abc", 3}, {"2", 2}, // a number, even where another name holds the digit
+        {"0x4", 4}, {"0X3", 3},          // the SDK's number reading takes hexadecimal after 0x
         {"oil", 0}, {"crate", 1}, {"big", 2}, {"block", 4}, {"chair", 3}, // the first name that holds it
     };
     for (const auto &c : cases)
@@ -143,7 +144,10 @@ TEST_F(SpawnCommandsTest, AMassAboveOneIsSetOthersLeaveTheModelsMass)
     {
         const char *mass;
         float expected;
-    } cases[] = {{"1", modelMass}, {"-5", modelMass}, {"heavy", modelMass}, {"2", 2.0f}, {"2.9", 2.0f}, {"500", 500.0f}};
+    } cases[] = {{"1", modelMass},   {"-5", modelMass},  {"heavy", modelMass}, {"2", 2.0f},
+                 {"2.9", 2.0f},      {"500", 500.0f},
+                 {"+50", modelMass}, // the SDK's number reading takes no plus sign
+                 {"0x20", 32.0f}};
     for (const auto &c : cases)
     {
         const SimEntityInfo info = Describe(SpawnOne(std::string("grab_spawn 0 ") + c.mass));

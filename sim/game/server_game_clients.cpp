@@ -49,6 +49,16 @@ public:
         }
     }
 
+    // The game has no client commands of its own: every line that reaches it is unknown.
+    void ClientCommand(edict_t *entity) override
+    {
+        if (!g_engine)
+            return;
+        char text[640]; // the longest console line the engine takes, and the words around it
+        V_snprintf(text, sizeof(text), "Unknown command \"%s\"\n", g_engine->Cmd_Argv(0));
+        g_engine->ClientPrintf(entity, text);
+    }
+
     // None of the game's own commands asks who typed it.
     void SetCommandClient(int index) override {}
 };

@@ -69,7 +69,8 @@ public:
     void SetPaused(bool paused) { paused_ = paused; }
 
     // A console line typed by client `clientIndex` (1-based), or at the server console when
-    // it is 0. False when the command is unknown (the typist is told so).
+    // it is 0, after the game's SetCommandClient. False when no console object takes it: the
+    // server console says so, a client's line goes to the game's ClientCommand.
     bool ExecuteCommand(int clientIndex, const CommandArgs &args);
 
     CGlobalVars &Globals() { return globals_; }
@@ -113,6 +114,7 @@ private:
     bool LoadGameLibrary(const std::string &relativePath);
     bool LoadMapEntities(const std::string &name, std::string &entities, std::string &error);
     void PutInServer(int clientIndex);
+    template <typename Run> void WithArguments(const CommandArgs &args, Run run);
     void FreeEntityEdicts();
     int ClientIndexOfEdict(const edict_t *edict) const;
 

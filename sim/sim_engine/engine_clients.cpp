@@ -106,7 +106,16 @@ bool Engine::ExecuteCommand(int clientIndex, const CommandArgs &args)
         else
             output_.Print(text.c_str());
     };
+    // The game learns whose line runs next (-1: the server console) before any of it runs.
+    gameClients_->SetCommandClient(client ? clientIndex - 1 : -1);
     ConCommandBase *base = console_.Find(args.Argv(0));
+    if (!base && client)
+    {
+        // A client's line that no console object takes is the game's to answer, and a host's
+        // to intercept (a client's "meta").
+        WithArguments(args, [&] { gameClients_->ClientCommand(edicts_.At(clientIndex)); });
+        return false;
+    }
     if (!base)
     {
         reply(Format("Unknown command \"%s\"", args.Argv(0)));
@@ -131,14 +140,18 @@ bool Engine::ExecuteCommand(int clientIndex, const CommandArgs &args)
         return true;
     }
 
-    // The game learns whose command runs next (-1: the server console), then it runs.
-    gameClients_->SetCommandClient(client ? clientIndex - 1 : -1);
-    // The command gets the engine's own copy of its arguments, which it may write to.
+    WithArguments(args, [&] { Dispatch(static_cast<ConCommand *>(base)); });
+    return true;
+}
+
+// Whatever runs a line reads its arguments through Cmd_Argc and Cmd_Argv: the engine's own
+// copy, which it may write to.
+template <typename Run> void Engine::WithArguments(const CommandArgs &args, Run run)
+{
     CommandArgs running = args;
     CommandArgs *outer = command_;
     command_ = &running;
-    Dispatch(static_cast<ConCommand *>(base));
+    run();
     command_ = outer;
-    return true;
 }
 } // namespace sim

@@ -65,13 +65,20 @@ TEST_F(ConsoleTest, OutputFormsOfWhatACommandPrints)
     EXPECT_THAT(Exec("sim_test_print"), ElementsAre("first\\nsecond")) << "no client to print to";
 }
 
+// A client's line that no console object takes goes to the game's ClientCommand, with the
+// client set and its arguments in place; the game tells the client it knows no such command.
 TEST_F(ConsoleTest, TypistSeesUnknownCommandsAndVariables)
 {
-    EXPECT_THAT(Exec("nope 1 2"), ElementsAre("Unknown command \"nope\""));
-    EXPECT_THAT(Exec("as alice nope"), ElementsAre("[console -> alice] Unknown command \"nope\""));
+    EXPECT_THAT(Exec("nope 1 2"), ElementsAre("Unknown command \"nope\"")) << "the engine answers its own console";
+    EXPECT_THAT(Exec("as alice nope"),
+                ElementsAre("[TEST] ClientCommand 1 client=0 argc=1 |nope|", "[console -> alice] Unknown command \"nope\""));
+    EXPECT_THAT(Exec("as bob nope a \"b c\""), ElementsAre("[TEST] ClientCommand 2 client=1 argc=3 |nope|a|b c|",
+                                                          "[console -> bob] Unknown command \"nope\""));
     EXPECT_THAT(Exec("sim_test_var"), ElementsAre("\"sim_test_var\" = \"42\""));
-    EXPECT_THAT(Exec("as bob sim_test_var"), ElementsAre("[console -> bob] \"sim_test_var\" = \"42\""));
-    EXPECT_THAT(Exec("as alice map dm_quorvel"), ElementsAre("[console -> alice] Unknown command \"map\""))
+    EXPECT_THAT(Exec("as bob sim_test_var"), ElementsAre("[console -> bob] \"sim_test_var\" = \"42\""))
+        << "a variable is the console's, not the game's";
+    EXPECT_THAT(Exec("as alice map dm_quorvel"), ElementsAre("[TEST] ClientCommand 1 client=0 argc=2 |map|dm_quorvel|",
+                                                             "[console -> alice] Unknown command \"map\""))
         << "the server's own lines are not a client's to type";
     EXPECT_THAT(Exec("   "), IsEmpty());
     EXPECT_THAT(Exec("// a comment line"), IsEmpty());

@@ -276,7 +276,7 @@ TEST_F(HostTest, MetaLineErrors)
     EXPECT_THAT(Exec("meta load /no/such/plugin"), ElementsAre(HasSubstr("Failed to load plugin /no/such/plugin: ")));
     Exec("connect alice STEAM_0:1:1234");
     server().TakeOutput();
-    EXPECT_THAT(Exec("as alice meta unload 1"), ElementsAre("[console -> alice] Unknown command \"meta\""))
+    EXPECT_THAT(Exec("as alice meta unload 1"), Contains("[console -> alice] Unknown command \"meta\""))
         << "plug-in control is the server operator's alone";
     EXPECT_EQ(std::vector<int>{1}, server().host().PluginIds());
 }

@@ -117,6 +117,16 @@ public:
         Say("ClientDisconnect " + std::to_string(engine->IndexOfEdict(edict)));
         RETURN_META(MRES_IGNORED);
     }
+    // A client's line no console object took, with its arguments as the engine holds them.
+    void ClientCommand(edict_t *edict)
+    {
+        std::string line = "ClientCommand " + std::to_string(engine->IndexOfEdict(edict)) + " client=" +
+                           std::to_string(commandClient) + " argc=" + std::to_string(engine->Cmd_Argc()) + " ";
+        for (int i = 0; i < engine->Cmd_Argc(); ++i)
+            line += std::string("|") + engine->Cmd_Argv(i);
+        Say(line + "|");
+        RETURN_META(MRES_IGNORED);
+    }
     void SetCommandClient(int index)
     {
         commandClient = index;
@@ -156,6 +166,7 @@ bool TestPlugin::Hooks(bool add)
     TEST_HOOK(&IServerGameClients::ClientPutInServer, gameClients, &TestPlugin::ClientPutInServer);
     TEST_HOOK(&IServerGameClients::ClientActive, gameClients, &TestPlugin::ClientActive);
     TEST_HOOK(&IServerGameClients::ClientDisconnect, gameClients, &TestPlugin::ClientDisconnect);
+    TEST_HOOK(&IServerGameClients::ClientCommand, gameClients, &TestPlugin::ClientCommand);
     TEST_HOOK(&IServerGameClients::SetCommandClient, gameClients, &TestPlugin::SetCommandClient);
 #undef TEST_HOOK
     if (events)

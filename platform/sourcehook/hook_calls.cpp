@@ -44,7 +44,7 @@ IHookDelegate *HookCore::NextHandler(CallFrame *frame)
         // Placed after the call began: a hook put back from inside its own call would run twice.
         // The difference keeps the order right across a wrap of the counter.
         const bool placedLater = static_cast<int>(hook.serial - frame->firstUnseen) >= 0;
-        if (hook.handler && hook.post == frame->post && !placedLater)
+        if (hook.handler && hook.post == frame->post && !placedLater && !IsPaused(hook.plugin))
             return hook.handler;
     }
     return nullptr;

@@ -123,6 +123,8 @@ bool HookCore::RemoveHook(Plugin plugin, void *iface, int slot, bool post, const
 
 bool HookCore::RemoveAllHooks(Plugin plugin)
 {
+    // The id may be given to another plug-in later, which starts unpaused.
+    UnpausePlugin(plugin);
     for (auto &patch : patches_)
         for (auto &chain : patch->chains)
             for (Hook &hook : chain->hooks)
@@ -146,6 +148,33 @@ int HookCore::CountHooks(Plugin plugin) const
                 if (hook.handler && hook.plugin == plugin)
                     ++count;
     return count;
+}
+
+void HookCore::PausePlugin(Plugin plugin)
+{
+    if (!IsPaused(plugin))
+        paused_.push_back(plugin);
+}
+
+void HookCore::UnpausePlugin(Plugin plugin)
+{
+    for (auto it = paused_.begin(); it != paused_.end(); ++it)
+    {
+        if (*it == plugin)
+        {
+            paused_.erase(it);
+            return;
+        }
+    }
+}
+
+bool HookCore::IsPaused(Plugin plugin) const
+{
+    // A handful of plug-ins at most, and mostly none paused: the empty test is the common one.
+    for (Plugin each : paused_)
+        if (each == plugin)
+            return true;
+    return false;
 }
 
 int HookCore::ListHooks(HookInfo *out, int max) const

@@ -45,6 +45,11 @@ public:
     // plug-in's module must stay loaded.
     bool RemoveAllHooks(Plugin plugin);
     int CountHooks(Plugin plugin) const;
+    // While a plug-in is paused its handlers are passed over, in calls already running too;
+    // its hooks stay placed. RemoveAllHooks ends a pause.
+    void PausePlugin(Plugin plugin);
+    void UnpausePlugin(Plugin plugin);
+    bool IsPaused(Plugin plugin) const;
     // Fills `out` with up to `max` placed hooks, of every plug-in, in the order they were
     // placed; returns how many it wrote.
     int ListHooks(HookInfo *out, int max) const;
@@ -86,6 +91,7 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<Patch>> patches_;
+    std::vector<Plugin> paused_;
     CallFrame *current_ = nullptr; // the innermost hooked call in progress
     int activeCalls_ = 0;
     bool compactPending_ = false;

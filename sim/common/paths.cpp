@@ -20,8 +20,10 @@ namespace
 {
 #if defined(_WIN32)
 const char kSeparator = '\\';
+const char kOtherSeparator = '/';
 #else
 const char kSeparator = '/';
+const char kOtherSeparator = '\\';
 #endif
 
 bool IsSeparator(char c)
@@ -33,6 +35,13 @@ bool IsSeparator(char c)
 #endif
 }
 } // namespace
+
+void UseSystemSeparators(char *text, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] == kOtherSeparator)
+            text[i] = kSeparator;
+}
 
 bool IsAbsolutePath(const std::string &path)
 {

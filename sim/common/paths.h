@@ -16,6 +16,9 @@ bool IsAbsolutePath(const std::string &path);
 // `relative` under `base` (kept as it is when already absolute).
 std::string JoinPath(const std::string &base, const std::string &relative);
 bool FileExists(const std::string &path);
+// The first `length` characters of `text` with the other system's separator ('\\' on Linux,
+// '/' on Windows) rewritten to this one's, as the host formats a path for its system.
+void UseSystemSeparators(char *text, size_t length);
 // The names of the files in `dir` (a link to a file counts; folders and devices do not), in
 // name order; none when it cannot be read.
 std::vector<std::string> FilesIn(const std::string &dir);

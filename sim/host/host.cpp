@@ -83,15 +83,15 @@ int Host::LoadPluginFactory(CreateInterfaceFn fn, const char *label, char *error
 
 bool Host::LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path)
 {
-    char error[256] = "";
+    char error[kLoadErrorSize + 1] = "";
     bool loaded = true;
     if (fn || !path.empty())
     {
-        const int id = fn ? Load(nullptr, fn, "linked plug-in", error, sizeof(error), false)
-                          : LoadBinary(path, error, sizeof(error), false);
+        const int id = fn ? Load(nullptr, fn, "linked plug-in", error, kLoadErrorSize, false)
+                          : LoadBinary(path, error, kLoadErrorSize, false);
         if (id < 0)
         {
-            error[sizeof(error) - 1] = '\0';
+            error[kLoadErrorSize] = '\0';
             console_.Print(Format("[META] Failed to load %s: %s", fn ? "the linked plug-in" : path.c_str(), error).c_str());
             loaded = false;
         }
@@ -119,9 +119,10 @@ bool Host::LoadListedPlugins()
             loaded = false;
             continue;
         }
-        char error[256] = "";
-        if (LoadBinary(listed.binary, error, sizeof(error), false) < 0)
+        char error[kLoadErrorSize + 1] = "";
+        if (LoadBinary(listed.binary, error, kLoadErrorSize, false) < 0)
         {
+            error[kLoadErrorSize] = '\0';
             console_.Print(Format("[META] Failed to load %s: %s", listed.binary.c_str(), error).c_str());
             loaded = false;
         }
@@ -139,11 +140,19 @@ int Host::Load(std::unique_ptr<Library> library, CreateInterfaceFn fn, const std
         SetError(error, maxlen, label + " offers no " METAMOD_PLAPI_NAME);
         return -1;
     }
-    // Another version lays out the interfaces differently; nothing of it may be called.
+    // The versions from kMinPluginApi up to the host's own share the table the host calls;
+    // nothing of another may be called.
     const int version = PluginCalls(plugin).GetApiVersion();
-    if (version != METAMOD_PLAPI_VERSION)
+    if (version < kMinPluginApi)
     {
-        SetError(error, maxlen, Format("API version %d, host %d", version, METAMOD_PLAPI_VERSION));
+        SetError(error, maxlen, Format("its plug-in API %d is older than the oldest this host loads (%d)", version,
+                                       kMinPluginApi));
+        return -1;
+    }
+    if (version > METAMOD_PLAPI_VERSION)
+    {
+        SetError(error, maxlen, Format("its plug-in API %d is newer than this host's (%d)", version,
+                                       METAMOD_PLAPI_VERSION));
         return -1;
     }
     for (const auto &loaded : plugins_)
@@ -193,10 +202,11 @@ bool Host::Unload(int id, bool force)
         ++it;
     if (it == plugins_.end())
         return false;
-    char error[256] = "";
-    if (!PluginCalls((*it)->plugin).Unload(error, sizeof(error)) && !force)
+    const size_t size = force ? kShutdownErrorSize : kUnloadErrorSize;
+    char error[kUnloadErrorSize + 1] = "";
+    if (!PluginCalls((*it)->plugin).Unload(error, size) && !force)
     {
-        error[sizeof(error) - 1] = '\0';
+        error[size] = '\0';
         console_.Print(Format("[META] Plug-in %d refused to unload: %s", id, error).c_str());
         return false;
     }
@@ -207,11 +217,9 @@ bool Host::Unload(int id, bool force)
 void Host::Release(std::vector<std::unique_ptr<LoadedPlugin>>::iterator it)
 {
     LoadedPlugin &plugin = **it;
-    // Variables first, then commands, as the real host takes them out.
-    for (bool commands : {false, true})
-        for (const ConsoleObject &held : plugin.registered)
-            if (held.command == commands)
-                Unlink(held.object);
+    // Hooks first, then console objects, then the library, as the real host goes: the
+    // plug-in's hook core pointer and id stay valid until its hooks are gone, and its handlers'
+    // bindings are destroyed by its own code, so the library goes last.
     // A plug-in that left hooks in place would leave the engine calling into a library that is
     // about to go.
     const int left = hooks_->CountHooks(plugin.id);
@@ -225,9 +233,59 @@ void Host::Release(std::vector<std::unique_ptr<LoadedPlugin>>::iterator it)
             Format("[META] Plug-in %d's code is still in a virtual table; its library stays loaded", plugin.id).c_str());
         retained_.push_back(std::move(plugin.library));
     }
+    // Variables first, then commands, as the real host takes them out.
+    for (bool commands : {false, true})
+        for (const ConsoleObject &held : plugin.registered)
+            if (held.command == commands)
+                Unlink(held.object);
     std::unique_ptr<LoadedPlugin> gone = std::move(*it);
     plugins_.erase(it);
     gone.reset(); // the library last
+}
+
+bool Host::PausePlugin(int id, std::string &why)
+{
+    return SetPaused(id, true, why);
+}
+
+bool Host::UnpausePlugin(int id, std::string &why)
+{
+    return SetPaused(id, false, why);
+}
+
+bool Host::SetPaused(int id, bool pause, std::string &why)
+{
+    LoadedPlugin *loaded = Find(id);
+    if (!loaded)
+    {
+        why = Format("no plugin with id %d", id);
+        return false;
+    }
+    if (loaded->paused == pause)
+    {
+        why = Format(pause ? "plugin %d is paused already" : "plugin %d is not paused", id);
+        return false;
+    }
+    char error[kUnloadErrorSize + 1] = "";
+    const PluginCalls calls(loaded->plugin);
+    if (!(pause ? calls.Pause(error, kUnloadErrorSize) : calls.Unpause(error, kUnloadErrorSize)))
+    {
+        error[kUnloadErrorSize] = '\0';
+        why = Format("plugin %d refused: %s", id, error);
+        return false;
+    }
+    loaded->paused = pause;
+    if (pause)
+        hooks_->PausePlugin(id);
+    else
+        hooks_->UnpausePlugin(id);
+    return true;
+}
+
+bool Host::IsPaused(int id)
+{
+    LoadedPlugin *loaded = Find(id);
+    return loaded && loaded->paused;
 }
 
 Host::LoadedPlugin *Host::Find(int id)

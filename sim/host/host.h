@@ -32,6 +32,8 @@ struct HostEnvironment
 {
     CreateInterfaceFn engineFactory = nullptr;
     CreateInterfaceFn serverFactory = nullptr;
+    CreateInterfaceFn physicsFactory = nullptr;
+    CreateInterfaceFn fileSystemFactory = nullptr;
     CGlobalVars *globals = nullptr;
     ICvar *console = nullptr;
     std::string gameDir;
@@ -54,10 +56,27 @@ public:
     int LoadPlugin(const std::string &path, char *error, size_t maxlen);
     // The same for a plug-in linked into the program, found through `fn`.
     int LoadPluginFactory(CreateInterfaceFn fn, const char *label, char *error, size_t maxlen);
-    // Unload, then its console objects out of the engine's console, then any hooks it left
-    // (with a warning), then its library, unless a table still holds its code (a warning). False when there is no such plug-in or it refused.
+    // Unload (with a buffer of kUnloadErrorSize), then any hooks it left (with a warning),
+    // then its console objects out of the engine's console, then its library, unless a table
+    // still holds its code (a warning). False when there is no such plug-in or it refused.
     bool UnloadPlugin(int id);
-    void UnloadAll(); // last loaded first; a refusal does not keep a plug-in at shutdown
+    // Last loaded first, each Unload with a buffer of kShutdownErrorSize; a refusal does not
+    // keep a plug-in at shutdown.
+    void UnloadAll();
+    // Pause (Unpause) with a buffer of kUnloadErrorSize and, when the plug-in agrees, every
+    // hook of it passed over (run again); its console objects stay. False with the reason in
+    // `why` when there is no such plug-in, it is paused already (not paused) or it refused.
+    bool PausePlugin(int id, std::string &why);
+    bool UnpausePlugin(int id, std::string &why);
+    bool IsPaused(int id);
+
+    // The error buffers the host hands a plug-in, as the real host sizes them: Load's, and
+    // Unload's, Pause's and Unpause's from the console; Unload's at shutdown.
+    static const size_t kLoadErrorSize = 254;
+    static const size_t kUnloadErrorSize = 254;
+    static const size_t kShutdownErrorSize = 127;
+    // The plug-in API versions the host loads.
+    static const int kMinPluginApi = 7;
 
     // The server's start: the linked plug-in `fn` if given, else the binary `path` if given,
     // else every plug-in the game directory's lists name; then AllPluginsLoaded for all.
@@ -83,18 +102,35 @@ public:
     static const size_t kKeptConsoleTexts = 256;
     const std::deque<std::string> &ConsoleTexts() const { return consoleTexts_; }
 
-    // The "meta" console line: list, load PATH, unload ID. False when it failed.
+    // The "meta" console line: list, load PATH, unload ID, pause ID, unpause ID. False when it
+    // failed.
     bool MetaCommand(const CommandArgs &args);
 
-    // ISmmAPI
-    void *MetaFactory(const char *name, int *ret, PluginId *id) override;
+    // ISmmAPI, in its order
+    void LogMsg(ISmmPlugin *pl, const char *msg, ...) override;
     CreateInterfaceFn engineFactory(bool syn) override;
+    CreateInterfaceFn physicsFactory(bool syn) override;
+    CreateInterfaceFn fileSystemFactory(bool syn) override;
     CreateInterfaceFn serverFactory(bool syn) override;
-    void *VInterfaceMatch(CreateInterfaceFn fn, const char *iface, int min) override;
     CGlobalVars *pGlobals() override;
+    void SetLastMetaReturn(META_RES res) override;
+    META_RES GetLastMetaReturn() override;
+    IConCommandBaseAccessor *GetCvarBaseAccessor() override;
     bool RegisterConCmdBase(ISmmPlugin *plugin, ConCommandBase *pCommand) override;
+    void UnregisterConCmdBase(ISmmPlugin *plugin, ConCommandBase *pCommand) override;
     void ConPrint(const char *str) override;
     void ConPrintf(const char *fmt, ...) override;
+    bool RemotePrintingAvailable() override;
+    void GetApiVersions(int &major, int &minor, int &plvers, int &plmin) override;
+    void GetShVersions(int &shvers, int &shimpl) override;
+    void AddListener(ISmmPlugin *plugin, IMetamodListener *pListener) override;
+    void *MetaFactory(const char *iface, int *ret, PluginId *id) override;
+    int FormatIface(char iface[], unsigned int maxlength) override;
+    void *InterfaceSearch(CreateInterfaceFn fn, const char *iface, int max, int *ret) override;
+    const char *GetBaseDir() override;
+    void PathFormat(char *buffer, size_t len, const char *fmt, ...) override;
+    void ClientConPrintf(edict_t *client, const char *fmt, ...) override;
+    void *VInterfaceMatch(CreateInterfaceFn fn, const char *iface, int min) override;
 
 private:
     struct ConsoleObject
@@ -111,6 +147,7 @@ private:
         ISmmPlugin *plugin = nullptr;
         std::vector<ConsoleObject> registered;
         int refused = 0; // console objects the console did not take
+        bool paused = false;
     };
 
     void Print(const char *text);
@@ -128,12 +165,17 @@ private:
     bool MetaList(const CommandArgs &args);
     bool MetaLoad(const CommandArgs &args);
     bool MetaUnload(const CommandArgs &args);
+    bool MetaPause(const CommandArgs &args);
+    bool MetaUnpause(const CommandArgs &args);
+    bool SetPaused(int id, bool pause, std::string &why);
 
     static Host *ActiveHost();
     // What the host's own factories answer: `factory` of the environment, less what is withheld.
     static void *AskFactory(CreateInterfaceFn HostEnvironment::*factory, const char *name, int *returnCode);
     static void *EngineFactoryWrapper(const char *name, int *returnCode);
     static void *ServerFactoryWrapper(const char *name, int *returnCode);
+    static void *PhysicsFactoryWrapper(const char *name, int *returnCode);
+    static void *FileSystemFactoryWrapper(const char *name, int *returnCode);
 
     ConsolePrinter &console_;
     HostEnvironment environment_;
@@ -143,6 +185,7 @@ private:
     std::vector<std::string> withheld_;
     std::vector<std::unique_ptr<LoadedPlugin>> plugins_;
     int nextId_ = 1;
+    META_RES lastMetaReturn_ = MRES_IGNORED;
     std::deque<std::string> consoleTexts_;
 };
 } // namespace sim

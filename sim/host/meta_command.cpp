@@ -12,7 +12,7 @@ namespace sim
 {
 namespace
 {
-const char *const kMetaUsage = "Usage: meta list | meta load PATH | meta unload ID";
+const char *const kMetaUsage = "Usage: meta list | meta load PATH | meta unload ID | meta pause ID | meta unpause ID";
 
 const char *OrEmpty(const char *text)
 {
@@ -31,6 +31,8 @@ bool Host::MetaCommand(const CommandArgs &args)
         {"list", 2, &Host::MetaList},
         {"load", 3, &Host::MetaLoad},
         {"unload", 3, &Host::MetaUnload},
+        {"pause", 3, &Host::MetaPause},
+        {"unpause", 3, &Host::MetaUnpause},
     };
     for (const auto &sub : subcommands)
         if (EqualsNoCase(args.Argv(1), sub.name) && args.Argc() == sub.argc)
@@ -54,6 +56,8 @@ bool Host::MetaList(const CommandArgs &)
         std::string line = Format("  [%d] %s (%s) by %s, %s", loaded->id, OrEmpty(plugin.GetName()),
                                   OrEmpty(plugin.GetVersion()), OrEmpty(plugin.GetAuthor()),
                                   OrEmpty(plugin.GetDate()));
+        if (loaded->paused)
+            line += ", paused";
         if (loaded->refused > 0)
             line += Format(", not fully loaded (%d console object%s refused)", loaded->refused,
                            loaded->refused == 1 ? "" : "s");
@@ -65,11 +69,11 @@ bool Host::MetaList(const CommandArgs &)
 bool Host::MetaLoad(const CommandArgs &args)
 {
     const std::string binary = PluginBinaryPath(environment_.gameDir, args.Argv(2));
-    char error[256] = "";
-    const int id = LoadBinary(binary, error, sizeof(error), true);
+    char error[kLoadErrorSize + 1] = "";
+    const int id = LoadBinary(binary, error, kLoadErrorSize, true);
     if (id < 0)
     {
-        error[sizeof(error) - 1] = '\0';
+        error[kLoadErrorSize] = '\0';
         console_.Print(Format("Failed to load plugin %s: %s", args.Argv(2), error).c_str());
         return false;
     }
@@ -94,5 +98,37 @@ bool Host::MetaUnload(const CommandArgs &args)
         return false;
     console_.Print(Format("Plugin %d unloaded.", id).c_str());
     return true;
+}
+
+// The plug-in's hooks are passed over while it is paused; its console commands stay, and a
+// plug-in knows from its own Pause whether they should act.
+bool Host::MetaPause(const CommandArgs &args)
+{
+    int id = 0;
+    std::string why;
+    if (!ParseInt(args.Argv(2), id))
+        why = "no plugin id";
+    else if (PausePlugin(id, why))
+    {
+        console_.Print(Format("Plugin %d paused.", id).c_str());
+        return true;
+    }
+    console_.Print(("Could not pause: " + why).c_str());
+    return false;
+}
+
+bool Host::MetaUnpause(const CommandArgs &args)
+{
+    int id = 0;
+    std::string why;
+    if (!ParseInt(args.Argv(2), id))
+        why = "no plugin id";
+    else if (UnpausePlugin(id, why))
+    {
+        console_.Print(Format("Plugin %d unpaused.", id).c_str());
+        return true;
+    }
+    console_.Print(("Could not unpause: " + why).c_str());
+    return false;
 }
 } // namespace sim

@@ -24,6 +24,7 @@ enum PluginSlot : int
     kGetName,
     kGetDescription,
     kGetURL,
+    kGetLicense,
     kGetVersion,
     kGetDate,
     kGetLogTag,
@@ -41,17 +42,21 @@ public:
         return TableCall<bool(PluginId, ISmmAPI *, char *, size_t, bool)>::Call(plugin_, kLoad, id, api, error,
                                                                                maxlength, late);
     }
-    bool Unload(char *error, size_t maxlength) const
-    {
-        return TableCall<bool(char *, size_t)>::Call(plugin_, kUnload, error, maxlength);
-    }
+    bool Unload(char *error, size_t maxlength) const { return WithError(kUnload, error, maxlength); }
+    bool Pause(char *error, size_t maxlength) const { return WithError(kPause, error, maxlength); }
+    bool Unpause(char *error, size_t maxlength) const { return WithError(kUnpause, error, maxlength); }
     const char *GetAuthor() const { return Text(kGetAuthor); }
     const char *GetName() const { return Text(kGetName); }
+    const char *GetLicense() const { return Text(kGetLicense); }
     const char *GetVersion() const { return Text(kGetVersion); }
     const char *GetDate() const { return Text(kGetDate); }
     void AllPluginsLoaded() const { TableCall<void()>::Call(plugin_, kAllPluginsLoaded); }
 
 private:
+    bool WithError(PluginSlot slot, char *error, size_t maxlength) const
+    {
+        return TableCall<bool(char *, size_t)>::Call(plugin_, slot, error, maxlength);
+    }
     const char *Text(PluginSlot slot) const { return TableCall<const char *()>::Call(plugin_, slot); }
 
     ISmmPlugin *plugin_;

@@ -53,6 +53,9 @@ bool Server::Start()
     HostEnvironment environment;
     environment.engineFactory = engine_.EngineFactory();
     environment.serverFactory = engine_.ServerFactory();
+    environment.physicsFactory = engine_.PhysicsInterfaceFactory();
+    // The engine's factory serves the file system, as the game's DLLInit is told.
+    environment.fileSystemFactory = engine_.EngineFactory();
     environment.globals = &engine_.Globals();
     environment.console = engine_.Cvar();
     environment.gameDir = engine_.GameDir();

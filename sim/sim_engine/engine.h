@@ -87,6 +87,7 @@ public:
     edict_t *Edict(int index) { return edicts_.At(index); }
     CreateInterfaceFn EngineFactory();
     CreateInterfaceFn ServerFactory() { return serverFactory_; }
+    CreateInterfaceFn PhysicsInterfaceFactory() { return &Engine::PhysicsFactory; }
     const std::vector<SentMessage> &SentMessages() const { return messages_.Sent(); }
     // The texts ClientPrintf put in clients' consoles, exactly as given (line breaks included),
     // in order.

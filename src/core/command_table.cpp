@@ -38,10 +38,12 @@ namespace
 const int kCommandFlags = FCVAR_GAMEDLL;
 const int kVersionFlags = FCVAR_SPONLY | FCVAR_NOTIFY | FCVAR_REPLICATED;
 
-// The one opening of every command: no valid issuer ends it silently; a refused one after
+// The one opening of every command: a paused plug-in or no valid issuer ends it silently; a refused one after
 // the refusal, printed once by the test.
 void RunCommand(const CommandRow &row)
 {
+    if (pluginPaused)
+        return;
     edict_t *issuer = ConCmdHelper();
     if (!issuer)
         return;
@@ -82,7 +84,7 @@ static ConCommand grab_testspawn(kCommands[15].name, Run<15>, nullptr, kCommandF
 static ConCommand grab_teleport(kCommands[16].name, Run<16>, nullptr, kCommandFlags);
 
 // The SDK offers each object once, when Load installs the plug-in as the accessor.
-bool QuorvelPlugin::RegisterConCommandBase(ConCommandBase *command)
+bool QuorvelConsoleAccessor::RegisterConCommandBase(ConCommandBase *command)
 {
     return g_SMAPI->RegisterConCmdBase(g_PLAPI, command);
 }

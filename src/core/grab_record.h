@@ -84,3 +84,8 @@ extern float earliestNextUpdate;
 // next level is steered, released or frozen through an edict of this one. Entities are not
 // touched and nobody is told.
 void ForgetAllGrabs();
+
+// The host pauses the plug-in: every grab is let go (the entity's gravity back, its holder
+// told) and then forgotten as at level shutdown, since the plug-in's hooks will not see a level
+// that ends before it is unpaused.
+void ReleaseAllGrabs();

@@ -99,6 +99,9 @@ bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxleng
     g_SHPtr = static_cast<SourceHook::ISourceHook *>(ismm->MetaFactory("ISourceHook", nullptr, nullptr));
     g_PLAPI = this;
     g_PLID = id;
+    // Unloaded while paused, a plug-in that stays in memory (linked into a program) comes back
+    // running.
+    pluginPaused = false;
     SetConsoleOutput(ServerConsole);
 
     if (const char *missing = ObtainInterfaces(*this, ismm))

@@ -2,6 +2,7 @@
 // reads about the plug-in.
 #include "core/quorvel_plugin.h"
 #include "core/version.h"
+#include "engine/globalvars.h"
 #include "messaging/message_ids.h"
 
 #include <string.h>
@@ -22,14 +23,21 @@ PLATFORM_EXPORT void *CreateInterface(const char *name, int *returnCode)
     return nullptr;
 }
 
-// The plug-in keeps no paused state: hooks and commands carry on as the host decides.
+bool pluginPaused;
+
 bool QuorvelPlugin::Pause(char *error, size_t maxlength)
 {
+    ReleaseAllGrabs();
+    pluginPaused = true;
     return true;
 }
 
 bool QuorvelPlugin::Unpause(char *error, size_t maxlength)
 {
+    pluginPaused = false;
+    // A map may have started while the hooks were passed over: the configuration is read at
+    // once, as by a load during a map.
+    ServerActivate(nullptr, 0, globals->maxClients);
     return true;
 }
 
@@ -57,6 +65,12 @@ const char *QuorvelPlugin::GetDescription()
 const char *QuorvelPlugin::GetURL()
 {
     return "https://quorvel.example.org";
+}
+
+// The LICENSE file's.
+const char *QuorvelPlugin::GetLicense()
+{
+    return "zlib";
 }
 
 const char *QuorvelPlugin::GetVersion()

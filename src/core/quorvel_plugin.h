@@ -29,7 +29,16 @@ namespace SourceHook
 class ISourceHook;
 }
 
-class QuorvelPlugin : public ISmmPlugin, public IConCommandBaseAccessor
+// The accessor part of the plug-in object, a class of its own: declared in QuorvelPlugin, the
+// override of a second base's method would take an entry at the end of the primary table as
+// well under GCC, where Microsoft's compiler, which builds the Windows host, gives it none.
+class QuorvelConsoleAccessor : public IConCommandBaseAccessor
+{
+public:
+    bool RegisterConCommandBase(ConCommandBase *command) override;
+};
+
+class QuorvelPlugin : public ISmmPlugin, public QuorvelConsoleAccessor
 {
 public:
     // ISmmPlugin
@@ -42,13 +51,11 @@ public:
     const char *GetName() override;
     const char *GetDescription() override;
     const char *GetURL() override;
+    const char *GetLicense() override;
     const char *GetVersion() override;
     const char *GetDate() override;
     const char *GetLogTag() override;
     void AllPluginsLoaded() override;
-
-    // IConCommandBaseAccessor
-    bool RegisterConCommandBase(ConCommandBase *command) override;
 
     // Hook handlers (placed by Load).
     void GameFrame(bool simulating);
@@ -110,6 +117,10 @@ extern QuorvelPlugin g_QuorvelPlugin;
 // Whether a round is in progress: set by "round_start", cleared by "round_end" and at level
 // shutdown. The grab engine moves held entities only while it is set.
 extern bool roundRunning;
+// Whether the host has the plug-in paused, between its Pause and its Unpause. The host passes
+// over the plug-in's hooks meanwhile but not its commands, which then do nothing at all: the
+// issuer's hook is not run, so the issuer they would find is whoever came before.
+extern bool pluginPaused;
 extern ISmmAPI *g_SMAPI;
 extern SourceHook::ISourceHook *g_SHPtr;
 extern ISmmPlugin *g_PLAPI;

@@ -59,3 +59,10 @@ void ReleaseGrabsAtArrival(int clientIndex)
         g_QuorvelPlugin.StopGrab(i);
     }
 }
+
+void ReleaseAllGrabs()
+{
+    for (int i = 1; i < GRAB_RECORD_COUNT; ++i)
+        g_QuorvelPlugin.StopGrab(i);
+    ForgetAllGrabs();
+}

@@ -89,6 +89,7 @@ TEST_F(PluginLoadTest, DescribesItself)
         << plugin->GetDate();
     EXPECT_STRNE("", plugin->GetAuthor());
     EXPECT_STRNE("", plugin->GetURL());
+    EXPECT_STREQ("zlib", plugin->GetLicense());
     EXPECT_TRUE(plugin->QueryRunning(nullptr, 0));
 }
 
@@ -165,13 +166,20 @@ TEST_F(PluginLoadTest, LeavesTheHostNothingToTakeBackAtUnload)
     EXPECT_EQ(std::vector<std::string>{"[console -> alice] Unknown command \"grab_help\""}, Exec("as alice grab_help"));
 }
 
-TEST_F(PluginLoadTest, KeepsAcceptingCommandsWhilePaused)
+// Paused by the host, its hooks are passed over: the command client is not learnt, and so
+// the plug-in answers no command, whoever types it, until it is unpaused.
+TEST_F(PluginLoadTest, AnswersNoCommandWhilePaused)
 {
     Exec("connect alice STEAM_0:1:1111");
-    EXPECT_TRUE(plugin->Pause(nullptr, 0));
-    EXPECT_EQ(std::vector<std::string>{std::string("[console -> alice] ") + kRefusal}, Exec("as alice grab_shoot"));
-    EXPECT_EQ(8u, OurHooks().size());
-    EXPECT_TRUE(plugin->Unpause(nullptr, 0));
+    Exec("connect bob STEAM_0:1:2222");
+    EXPECT_EQ(std::vector<std::string>{std::string("[console -> bob] ") + kRefusal}, Exec("as bob grab_shoot"));
+    EXPECT_EQ(std::vector<std::string>{"Plugin " + std::to_string(id) + " paused."},
+              Exec("meta pause " + std::to_string(id)));
+    EXPECT_EQ(8u, OurHooks().size()) << "the hooks stay placed";
+    EXPECT_TRUE(Exec("as alice grab_shoot").empty()) << "not answered as bob, the last issuer it saw";
+    EXPECT_TRUE(Exec("as bob grab_help").empty());
+    EXPECT_EQ(std::vector<std::string>{"Plugin " + std::to_string(id) + " unpaused."},
+              Exec("meta unpause " + std::to_string(id)));
     EXPECT_EQ(std::vector<std::string>{std::string("[console -> alice] ") + kRefusal}, Exec("as alice grab_shoot"));
 }
 } // namespace

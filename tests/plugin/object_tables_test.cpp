@@ -23,8 +23,8 @@ namespace
 {
 struct PluginTable
 {
-    int getApiVersion, queryRunning, pause, unpause, getAuthor, getName, getDescription, getURL, getVersion, getDate,
-        getLogTag, registerConCommandBase;
+    int getApiVersion, queryRunning, pause, unpause, getAuthor, getName, getDescription, getURL, getLicense, getVersion,
+        getDate, getLogTag;
 };
 
 // A console object's entries: the base's, a command's Dispatch, a variable's three SetValue
@@ -35,10 +35,10 @@ struct ConsoleTable
 };
 
 #if defined(_WIN32)
-const PluginTable kPlugin = {0, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15};
+const PluginTable kPlugin = {0, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 const ConsoleTable kConsole = {1, 4, 5, 11, 11, 10, 9};
 #else
-const PluginTable kPlugin = {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16};
+const PluginTable kPlugin = {0, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 const ConsoleTable kConsole = {2, 5, 6, 12, 10, 11, 12};
 #endif
 
@@ -91,7 +91,6 @@ void CountDispatch()
 }
 
 // Outlive every server of the test program: the engine keeps what it was handed.
-ConCommand g_viaPrimary("abi_via_primary", CountDispatch, nullptr, FCVAR_UNREGISTERED);
 ConCommand g_viaAccessor("abi_via_accessor", CountDispatch, nullptr, FCVAR_UNREGISTERED);
 
 class ObjectTablesTest : public SimServerTest
@@ -120,6 +119,7 @@ TEST_F(ObjectTablesTest, PrimaryTableAnswersAtEachSlot)
     EXPECT_EQ("QUORVEL", Text(kPlugin.getLogTag));
     EXPECT_EQ("The Quorvel developers", Text(kPlugin.getAuthor));
     EXPECT_EQ("https://quorvel.example.org", Text(kPlugin.getURL));
+    EXPECT_EQ("zlib", Text(kPlugin.getLicense));
     EXPECT_EQ(11u, Text(kPlugin.getDate).size()) << "Mmm dd yyyy";
 
     char error[16] = "untouched";
@@ -130,18 +130,17 @@ TEST_F(ObjectTablesTest, PrimaryTableAnswersAtEachSlot)
     }
 }
 
-TEST_F(ObjectTablesTest, BothTablesHandAConsoleObjectToTheEngine)
+// The accessor part's table is the only one that takes a console object: the primary table,
+// as Microsoft's compiler lays it out, has no entry for the second base's method.
+TEST_F(ObjectTablesTest, TheAccessorTableHandsAConsoleObjectToTheEngine)
 {
     void *accessor = static_cast<char *>(plugin) + kAccessorPartOffset;
-    TableCall<bool(ConCommandBase *)>::Call(plugin, kPlugin.registerConCommandBase, &g_viaPrimary);
     TableCall<bool(ConCommandBase *)>::Call(accessor, 0, &g_viaAccessor);
-    EXPECT_EQ(&g_viaPrimary, Console("abi_via_primary"));
     EXPECT_EQ(&g_viaAccessor, Console("abi_via_accessor"));
 
     g_dispatched = 0;
-    Exec("abi_via_primary");
     Exec("abi_via_accessor");
-    EXPECT_EQ(2, g_dispatched);
+    EXPECT_EQ(1, g_dispatched);
 }
 
 TEST_F(ObjectTablesTest, ConsoleObjectsAnswerAtTheirSlots)

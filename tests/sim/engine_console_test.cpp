@@ -262,7 +262,7 @@ TEST_F(ConsoleTest, QuitStopsTheServer)
 {
     EXPECT_THAT(Reported(Exec("quit")),
                 ElementsAre("[TEST] ClientDisconnect 1", "[TEST] ClientDisconnect 2", "[TEST] ClientDisconnect 3",
-                            "[TEST] LevelShutdown", "[TEST] Unload"));
+                            "[TEST] LevelShutdown", "[TEST] Unload error=127"));
     EXPECT_FALSE(server().Running());
     EXPECT_THAT(Exec("ents"), ElementsAre("The server is not running"));
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/binary_names.h"
+#include "common/table_call.h"
 #include "common/console_object_calls.h"
 #include "common/paths.h"
 #include "engine/icvar.h"
@@ -68,7 +69,7 @@ protected:
 
 TEST_F(HostTest, LoadsThePluginThenStartsTheMap)
 {
-    EXPECT_THAT(Reported(StartOutput()), ElementsAre("[TEST] Load id=1 late=0", "[TEST] AllPluginsLoaded",
+    EXPECT_THAT(Reported(StartOutput()), ElementsAre("[TEST] Load id=1 late=0 error=254", "[TEST] AllPluginsLoaded",
                                                      "[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8"));
     EXPECT_THAT(Exec("meta list"),
                 ElementsAre("Listing 1 plugin:", "  [1] Sim Test Plugin (0.1) by Quorvel developers, Jan 02 2006"));
@@ -177,7 +178,7 @@ TEST_F(HostTest, UnloadTakesTheConsoleObjectsAndHooksBack)
 {
     Exec("connect alice STEAM_0:1:1234");
     ASSERT_GT(server().host().Hooks().CountHooks(1), 0);
-    EXPECT_THAT(Exec("meta unload 1"), ElementsAre("[TEST] Unload", "Plugin 1 unloaded."));
+    EXPECT_THAT(Exec("meta unload 1"), ElementsAre("[TEST] Unload error=254", "Plugin 1 unloaded."));
     EXPECT_EQ(nullptr, server().host().Plugin(1));
     EXPECT_EQ(nullptr, Console()->Find("sim_test_echo"));
     EXPECT_EQ(0, server().host().Hooks().CountHooks(1));
@@ -193,7 +194,7 @@ TEST_F(HostTest, HooksAPluginLeftAreRemovedWithAWarning)
     ASSERT_GT(placed, 0);
     Exec("sim_test_leak");
     EXPECT_THAT(Exec("meta unload 1"),
-                ElementsAre("[TEST] Unload",
+                ElementsAre("[TEST] Unload error=254",
                             "[META] Plug-in 1 left " + std::to_string(placed) + " hook(s) in place; removed them",
                             "Plugin 1 unloaded."));
     EXPECT_EQ(0, server().host().Hooks().CountHooks(1));
@@ -230,7 +231,7 @@ TEST_F(HostTest, MetaLoadAppendsTheSuffixAndLoadsLate)
     ASSERT_TRUE(server().host().UnloadPlugin(1));
     server().TakeOutput();
     EXPECT_THAT(Exec("meta load \"" + TestPluginPathWithoutSuffix() + "\""),
-                ElementsAre("[TEST] Load id=2 late=1", "[TEST] AllPluginsLoaded",
+                ElementsAre("[TEST] Load id=2 late=1 error=254", "[TEST] AllPluginsLoaded",
                             "Plugin \"Sim Test Plugin\" loaded with id 2."));
     EXPECT_THAT(Exec("sim_test_echo"), ElementsAre("[TEST] echo client=-1 argc=1 |sim_test_echo|"));
 }
@@ -257,7 +258,7 @@ TEST_F(HostTest, ASecondCopyIsToldWhichConsoleObjectsWereRefused)
 
 TEST_F(HostTest, MetaLineErrors)
 {
-    const std::string usage = "Usage: meta list | meta load PATH | meta unload ID";
+    const std::string usage = "Usage: meta list | meta load PATH | meta unload ID | meta pause ID | meta unpause ID";
     struct Case
     {
         std::string line;
@@ -292,15 +293,166 @@ TEST_F(HostTest, LoadPluginErrorBuffer)
     EXPECT_EQ(-1, server().host().LoadPluginFactory(nullptr, "none", error, 0));
 }
 
-TEST_F(HostTest, APluginOfAnotherApiVersionIsRefused)
+TEST_F(HostTest, PluginsOfApiSevenToNineLoadAndOthersAreRefused)
 {
+    ASSERT_TRUE(server().host().UnloadPlugin(1));
     server().TakeOutput();
-    const std::string path = sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_oldapi") + sim::kBinarySuffix;
-    char error[64] = "";
-    EXPECT_EQ(-1, server().host().LoadPlugin(path, error, sizeof(error)));
-    EXPECT_STREQ("API version 8, host 9", error);
-    EXPECT_THAT(Reported(server().TakeOutput()), IsEmpty()) << "neither Load nor anything else was called";
-    EXPECT_EQ(std::vector<int>{1}, server().host().PluginIds());
+    struct Case
+    {
+        int api;
+        std::string reason; // empty: loads
+    } cases[] = {
+        {6, "its plug-in API 6 is older than the oldest this host loads (7)"},
+        {8, ""},
+        {10, "its plug-in API 10 is newer than this host's (9)"},
+    };
+    for (const Case &c : cases)
+    {
+        const std::string path =
+            sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_api" + std::to_string(c.api)) + sim::kBinarySuffix;
+        char error[sim::Host::kLoadErrorSize + 1] = "";
+        const int id = server().host().LoadPlugin(path, error, sim::Host::kLoadErrorSize);
+        if (c.reason.empty())
+        {
+            EXPECT_LT(0, id) << c.api << ": " << error;
+            EXPECT_THAT(Reported(server().TakeOutput()), Contains(HasSubstr("[TEST] Load id="))) << c.api;
+            EXPECT_TRUE(server().host().UnloadPlugin(id));
+            server().TakeOutput();
+        }
+        else
+        {
+            EXPECT_EQ(-1, id) << c.api;
+            EXPECT_EQ(c.reason, error) << c.api;
+            EXPECT_THAT(Reported(server().TakeOutput()), IsEmpty()) << c.api << ": neither Load nor anything else was called";
+        }
+    }
+    EXPECT_THAT(Exec("meta load \"" + sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_api10") + "\""),
+                ElementsAre(HasSubstr("its plug-in API 10 is newer than this host's (9)")));
+    EXPECT_TRUE(server().host().PluginIds().empty());
+}
+
+// The host's table as a plug-in built against the real host's header calls it: by slot,
+// variadic entries with the object on the stack.
+TEST_F(HostTest, TheHostApiAnswersAtTheRealSlots)
+{
+    using sim::TableCall;
+    ISmmAPI *api = &server().host().Api();
+    enum
+    {
+        kEngineFactory = 1,
+        kPhysicsFactory = 2,
+        kFileSystemFactory = 3,
+        kServerFactory = 4,
+        kGlobals = 5,
+        kSetLastMetaReturn = 6,
+        kGetLastMetaReturn = 7,
+        kConPrint = 11,
+        kConPrintf = 12,
+        kRemotePrinting = 13,
+        kApiVersions = 14,
+        kShVersions = 15,
+        kMetaFactory = 17,
+        kFormatIface = 18,
+        kInterfaceSearch = 19,
+        kBaseDir = 20,
+        kPathFormat = 21,
+        kClientConPrintf = 22,
+        kVInterfaceMatch = 23,
+    };
+    CreateInterfaceFn engine = TableCall<CreateInterfaceFn(bool)>::Call(api, kEngineFactory, true);
+    CreateInterfaceFn game = TableCall<CreateInterfaceFn(bool)>::Call(api, kServerFactory, true);
+    EXPECT_EQ(server().engine().EngineServer(), engine("VEngineServer021", nullptr));
+    EXPECT_EQ(server().engine().GameDll(), game("ServerGameDLL006", nullptr));
+    EXPECT_NE(nullptr, TableCall<CreateInterfaceFn(bool)>::Call(api, kFileSystemFactory, true)("VFileSystem017", nullptr));
+    EXPECT_EQ(nullptr, TableCall<CreateInterfaceFn(bool)>::Call(api, kPhysicsFactory, true)("VPhysics031", nullptr))
+        << "the simulated server has no physics library of its own";
+    EXPECT_EQ(&server().engine().Globals(), TableCall<CGlobalVars *()>::Call(api, kGlobals));
+    TableCall<void(int)>::Call(api, kSetLastMetaReturn, static_cast<int>(MRES_SUPERCEDE));
+    EXPECT_EQ(static_cast<int>(MRES_SUPERCEDE), TableCall<int()>::Call(api, kGetLastMetaReturn));
+    EXPECT_EQ(static_cast<SourceHook::ISourceHook *>(&server().host().Hooks()),
+              (TableCall<void *(const char *, int *, PluginId *)>::Call(api, kMetaFactory, "ISourceHook", nullptr, nullptr)));
+    EXPECT_EQ(server().engine().GameDll(), (TableCall<void *(CreateInterfaceFn, const char *, int)>::Call(
+                                               api, kVInterfaceMatch, game, "ServerGameDLL003", -1)));
+    EXPECT_TRUE(TableCall<bool()>::Call(api, kRemotePrinting));
+
+    int major = 0, minor = 0, plugin = 0, oldest = 0, hooks = 0, implementation = 0;
+    TableCall<void(int &, int &, int &, int &)>::Call(api, kApiVersions, major, minor, plugin, oldest);
+    TableCall<void(int &, int &)>::Call(api, kShVersions, hooks, implementation);
+    EXPECT_EQ((std::vector<int>{1, 4, 9, 7, 4, 3}), (std::vector<int>{major, minor, plugin, oldest, hooks, implementation}));
+
+    char name[32] = "ServerGameDLL";
+    EXPECT_EQ(1, (TableCall<int(char *, unsigned)>::Call(api, kFormatIface, name, sizeof(name))));
+    EXPECT_STREQ("ServerGameDLL001", name);
+    strcpy(name, "VEngineServer021");
+    EXPECT_EQ(22, (TableCall<int(char *, unsigned)>::Call(api, kFormatIface, name, sizeof(name))));
+    EXPECT_STREQ("VEngineServer022", name);
+    EXPECT_EQ(-1, (TableCall<int(char *, unsigned)>::Call(api, kFormatIface, name, 16))) << "no room";
+    int ret = -1;
+    EXPECT_EQ(server().engine().GameDll(), (TableCall<void *(CreateInterfaceFn, const char *, int, int *)>::Call(
+                                               api, kInterfaceSearch, game, "ServerGameDLL004", 6, &ret)));
+    EXPECT_EQ(IFACE_OK, ret);
+    EXPECT_EQ(nullptr, (TableCall<void *(CreateInterfaceFn, const char *, int, int *)>::Call(
+                           api, kInterfaceSearch, game, "ServerGameDLL004", 5, &ret)))
+        << "the search stops at its maximum";
+    EXPECT_EQ(server().engine().GameDir(), std::string(TableCall<const char *()>::Call(api, kBaseDir)));
+
+    // The variadic entries are called as a real host's are: cdecl, the object first on the stack.
+    using PathFormatFn = void (*)(ISmmAPI *, char *, size_t, const char *, ...);
+    using PrintfFn = void (*)(ISmmAPI *, const char *, ...);
+    using ClientPrintfFn = void (*)(ISmmAPI *, edict_t *, const char *, ...);
+    void **table = *reinterpret_cast<void ***>(api);
+    char path[16];
+    reinterpret_cast<PathFormatFn>(table[kPathFormat])(api, path, sizeof(path), "%s/%s\\%d", "addons", "x", 12345678);
+#if defined(_WIN32)
+    EXPECT_STREQ("addons\\x\\123456", path) << "cut to the buffer, separators the system's";
+#else
+    EXPECT_STREQ("addons/x/123456", path) << "cut to the buffer, separators the system's";
+#endif
+    server().TakeOutput();
+    reinterpret_cast<PrintfFn>(table[kConPrintf])(api, "%s %d\n", "printed", 7);
+    TableCall<void(const char *)>::Call(api, kConPrint, "as it stands\n");
+    EXPECT_THAT(server().TakeOutput(), ElementsAre("printed 7", "as it stands"));
+    Exec("connect alice STEAM_0:1:1234");
+    server().TakeOutput();
+    reinterpret_cast<ClientPrintfFn>(table[kClientConPrintf])(api, server().engine().Edict(1), "to %s\n", "alice");
+    EXPECT_THAT(server().TakeOutput(), ElementsAre("[console -> alice] to alice"));
+}
+
+TEST_F(HostTest, MetaPauseSkipsThePluginsHooksAndKeepsItsCommands)
+{
+    Exec("connect alice STEAM_0:1:1234");
+    server().TakeOutput();
+    EXPECT_THAT(Exec("meta pause 1"), ElementsAre("[TEST] Pause error=254", "Plugin 1 paused."));
+    EXPECT_TRUE(server().host().IsPaused(1));
+    EXPECT_THAT(Exec("meta list"), ElementsAre("Listing 1 plugin:",
+                                               "  [1] Sim Test Plugin (0.1) by Quorvel developers, Jan 02 2006, paused"));
+    EXPECT_TRUE(Reported(Exec("map dm_quorvel")).empty()) << "no handler runs";
+    EXPECT_TRUE(Reported(Exec("connect bob STEAM_0:1:5678")).empty());
+    EXPECT_THAT(Exec("sim_test_echo"), ElementsAre(HasSubstr("[TEST] echo client=-2 ")))
+        << "its commands still run; the command client's hook did not";
+
+    EXPECT_THAT(Exec("meta pause 1"), ElementsAre("Could not pause: plugin 1 is paused already"));
+    EXPECT_THAT(Exec("meta unpause 1"), ElementsAre("[TEST] Unpause error=254", "Plugin 1 unpaused."));
+    EXPECT_THAT(Reported(Exec("map dm_quorvel")), Contains("[TEST] LevelInit dm_quorvel"));
+    EXPECT_THAT(Exec("meta unpause 1"), ElementsAre("Could not unpause: plugin 1 is not paused"));
+
+    struct Case
+    {
+        const char *line;
+        const char *reply;
+    } cases[] = {
+        {"meta pause 7", "Could not pause: no plugin with id 7"},
+        {"meta unpause 7", "Could not unpause: no plugin with id 7"},
+        {"meta pause one", "Could not pause: no plugin id"},
+    };
+    for (const Case &c : cases)
+        EXPECT_THAT(Exec(c.line), ElementsAre(c.reply)) << c.line;
+
+    // Unloaded while paused: its hooks go all the same, and the id's next holder starts unpaused.
+    Exec("meta pause 1");
+    ASSERT_TRUE(server().host().UnloadPlugin(1));
+    EXPECT_EQ(0, server().host().Hooks().CountHooks(1));
+    EXPECT_FALSE(server().host().Hooks().IsPaused(1));
 }
 
 TEST_F(HostTest, MetaFactoryOffersTheHookCoreOnly)
@@ -362,7 +514,7 @@ TEST_F(WithheldEngineTest, AFailedLoadLeavesNothingBehind)
     const std::vector<std::string> &start = StartOutput();
     EXPECT_THAT(start, Contains(HasSubstr("[META] Plug-in 1 left ")));
     EXPECT_THAT(start, Contains("[META] Failed to load " + TestPluginPath() + ": no VEngineServer021"));
-    EXPECT_THAT(Reported(start), ElementsAre("[TEST] Load id=1 late=0")) << "no AllPluginsLoaded, no hooked calls";
+    EXPECT_THAT(Reported(start), ElementsAre("[TEST] Load id=1 late=0 error=254")) << "no AllPluginsLoaded, no hooked calls";
     EXPECT_TRUE(server().host().PluginIds().empty());
     EXPECT_EQ(nullptr, Console()->Find("sim_test_echo"));
     EXPECT_EQ(0, server().host().Hooks().CountHooks(1));
@@ -414,7 +566,7 @@ protected:
 
 TEST_F(PluginListTest, LoadsWhatTheListsName)
 {
-    EXPECT_THAT(Reported(StartOutput()), Contains("[TEST] Load id=1 late=0"));
+    EXPECT_THAT(Reported(StartOutput()), Contains("[TEST] Load id=1 late=0 error=254"));
     EXPECT_THAT(StartOutput(), Contains(HasSubstr("b_broken.vdf names no plug-in file")));
     EXPECT_THAT(StartOutput(), Not(Contains(HasSubstr("c_folder.vdf")))) << "a folder is no list";
     EXPECT_EQ(std::vector<int>{1}, server().host().PluginIds());

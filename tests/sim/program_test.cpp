@@ -220,7 +220,7 @@ TEST_F(ProgramScriptTest, RunsEveryLineAndGoesOnAfterAFailure)
                                  "Listing 1 plugin:\n";
     EXPECT_THAT(run.output, HasSubstr(expected));
     EXPECT_THAT(run.output, HasSubstr("[TEST] ServerActivate 2"));
-    EXPECT_THAT(run.output, HasSubstr("[TEST] ClientDisconnect 1\n[TEST] LevelShutdown\n[TEST] Unload\n"))
+    EXPECT_THAT(run.output, HasSubstr("[TEST] ClientDisconnect 1\n[TEST] LevelShutdown\n[TEST] Unload error=127\n"))
         << "the end of the script quits";
     EXPECT_THAT(run.output, HasSubstr("[TEST] FireEvent round_start"));
 }
@@ -254,7 +254,7 @@ TEST_F(ProgramScriptTest, APluginLaidOutByGccLoadsOnlyWhereGccBuiltTheServer)
 #else
     EXPECT_EQ(0, run.exitCode) << run.output;
     EXPECT_THAT(run.output, HasSubstr("[TEST] Load id=1"));
-    EXPECT_THAT(run.output, HasSubstr("[TEST] Unload"));
+    EXPECT_THAT(run.output, HasSubstr("[TEST] Unload error=127"));
 #endif
 }
 
@@ -291,7 +291,7 @@ TEST_F(ProgramScriptTest, StrictStopsAtTheFirstFailingLine)
                                       "quorvel-sim: " + sim::JoinPath(game_.Path(), "script.txt") +
                                       " line 5 failed; stopping (--strict)\n"));
     EXPECT_THAT(run.output, Not(HasSubstr("[TEST] echo"))) << "nothing after the failing line";
-    EXPECT_THAT(run.output, HasSubstr("[TEST] Unload")) << "the server still shuts down";
+    EXPECT_THAT(run.output, HasSubstr("[TEST] Unload error=127")) << "the server still shuts down";
 }
 
 TEST_F(ProgramScriptTest, APluginThatFailsToLoadGivesCode1)

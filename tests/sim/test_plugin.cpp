@@ -37,6 +37,7 @@ public:
     virtual const char *GetName() = 0;
     virtual const char *GetDescription() = 0;
     virtual const char *GetURL() = 0;
+    virtual const char *GetLicense() = 0;
     virtual const char *GetVersion() = 0;
     virtual const char *GetDate() = 0;
     virtual const char *GetLogTag() = 0;
@@ -46,17 +47,36 @@ public:
 using PluginInterface = ISmmPlugin;
 #endif
 
-class TestPlugin final : public PluginInterface, public IConCommandBaseAccessor
+ISmmAPI *g_api = nullptr;
+
+// Its own class, so that the override takes no entry in the plug-in's primary table, which
+// Microsoft's compiler would not give it either.
+class TestAccessor : public IConCommandBaseAccessor
+{
+public:
+    bool RegisterConCommandBase(ConCommandBase *command) override;
+};
+
+class TestPlugin final : public PluginInterface, public TestAccessor
 {
 public:
     bool Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late) override;
     bool Unload(char *error, size_t maxlength) override;
-    bool Pause(char *, size_t) override { return true; }
-    bool Unpause(char *, size_t) override { return true; }
+    bool Pause(char *, size_t maxlength) override
+    {
+        Say("Pause error=" + std::to_string(maxlength));
+        return true;
+    }
+    bool Unpause(char *, size_t maxlength) override
+    {
+        Say("Unpause error=" + std::to_string(maxlength));
+        return true;
+    }
     const char *GetAuthor() override { return "Quorvel developers"; }
     const char *GetName() override { return "Sim Test Plugin"; }
     const char *GetDescription() override { return "Records what the host and the engine do"; }
     const char *GetURL() override { return "https://quorvel.example"; }
+    const char *GetLicense() override { return "zlib"; }
     const char *GetVersion() override { return "0.1"; }
     const char *GetDate() override { return "Jan 02 2006"; }
     const char *GetLogTag() override { return "SIMTEST"; }
@@ -68,10 +88,6 @@ public:
     // The object is static: a host that reaches the deleting destructor must not free it.
     static void operator delete(void *) {}
 #endif
-    bool RegisterConCommandBase(ConCommandBase *command) override
-    {
-        return api->RegisterConCmdBase(reinterpret_cast<ISmmPlugin *>(static_cast<PluginInterface *>(this)), command);
-    }
 
     // Hook handlers: pre hooks that only report.
     bool LevelInit(const char *mapName, const char *, const char *, const char *, bool, bool)
@@ -153,6 +169,13 @@ public:
 
 TestPlugin g_plugin;
 
+// The very pointer CreateInterface hands out: the host finds the plug-in's objects by it.
+bool TestAccessor::RegisterConCommandBase(ConCommandBase *command)
+{
+    return g_api->RegisterConCmdBase(reinterpret_cast<ISmmPlugin *>(static_cast<PluginInterface *>(&g_plugin)),
+                                     command);
+}
+
 bool TestPlugin::Hooks(bool add)
 {
     bool all = true;
@@ -210,9 +233,10 @@ ConCommand sim_test_leak("sim_test_leak", Cmd_Leak);
 bool TestPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late)
 {
     api = ismm;
+    g_api = ismm;
     g_PLID = id;
     g_SHPtr = static_cast<SourceHook::ISourceHook *>(ismm->MetaFactory("ISourceHook", nullptr, nullptr));
-    Say("Load id=" + std::to_string(id) + " late=" + (late ? "1" : "0"));
+    Say("Load id=" + std::to_string(id) + " late=" + (late ? "1" : "0") + " error=" + std::to_string(maxlength));
     gameDll = static_cast<IServerGameDLL *>(ismm->VInterfaceMatch(ismm->serverFactory(true), "ServerGameDLL006", -1));
     gameClients = static_cast<IServerGameClients *>(
         ismm->VInterfaceMatch(ismm->serverFactory(true), "ServerGameClients003", -1));
@@ -243,7 +267,7 @@ bool TestPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength,
 
 bool TestPlugin::Unload(char *error, size_t maxlength)
 {
-    Say("Unload");
+    Say("Unload error=" + std::to_string(maxlength));
     if (!leaveHooks)
         Hooks(false);
     return true;

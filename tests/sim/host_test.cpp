@@ -376,8 +376,9 @@ TEST_F(HostTest, TheHostApiAnswersAtTheRealSlots)
     EXPECT_TRUE(TableCall<bool()>::Call(api, kRemotePrinting));
 
     int major = 0, minor = 0, plugin = 0, oldest = 0, hooks = 0, implementation = 0;
-    TableCall<void(int &, int &, int &, int &)>::Call(api, kApiVersions, major, minor, plugin, oldest);
-    TableCall<void(int &, int &)>::Call(api, kShVersions, hooks, implementation);
+    // A reference travels as the address it stands for.
+    TableCall<void(int *, int *, int *, int *)>::Call(api, kApiVersions, &major, &minor, &plugin, &oldest);
+    TableCall<void(int *, int *)>::Call(api, kShVersions, &hooks, &implementation);
     EXPECT_EQ((std::vector<int>{1, 4, 9, 7, 4, 3}), (std::vector<int>{major, minor, plugin, oldest, hooks, implementation}));
 
     char name[32] = "ServerGameDLL";

@@ -1,9 +1,12 @@
-// The engine's limits on edicts and the entity handles built on them, and the solid types and
-// flags the engine and the game share.
+// The engine's limits on edicts, players and the entity handles built on them, and the solid
+// types and flags the engine and the game share.
 #pragma once
 
 #define MAX_EDICT_BITS 11
 #define MAX_EDICTS (1 << MAX_EDICT_BITS)
+
+// Player slots any server can have: one less than 256, so that a count fits in a byte.
+#define ABSOLUTE_PLAYER_LIMIT 255
 
 // A handle's low bits hold an entry index, one bit wider than an edict index so that
 // entities without an edict fit too; the bits above hold the entry's serial number.

@@ -4,6 +4,7 @@
 
 #include <stddef.h>
 
+#include "engine/const.h"
 #include "engine/edict.h"
 #include "engine/globalvars.h"
 #include "interface.h"
@@ -36,9 +37,6 @@ struct typedescription_t;
 template <int NUM_BITS> class CBitVec;
 
 typedef unsigned char byte;
-
-// Player slots a message's recipient bits can name.
-#define ABSOLUTE_PLAYER_LIMIT 255
 
 enum TerrainModType
 {

@@ -9,7 +9,7 @@ namespace sim
 {
 class Engine;
 
-class EngineServer final : public UnofferedEngineServer
+class EngineServer : public UnofferedEngineServer
 {
 public:
     explicit EngineServer(Engine &engine) : engine_(engine) {}

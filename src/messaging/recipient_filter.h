@@ -12,7 +12,7 @@ class IVEngineServer;
 class MRecipientFilter : public IRecipientFilter
 {
 public:
-    MRecipientFilter() = default;
+    MRecipientFilter() : recipients(storage_, kMaxRecipients) {}
     TABLE_DESTRUCTOR_OVERRIDE(MRecipientFilter);
 
     // Sent unreliably and not as an init message, always.
@@ -23,7 +23,8 @@ public:
     int GetRecipientIndex(int position) const override;
 
     // Appends the client when it is a connected player with a network ID other than "BOT";
-    // whether it was appended. Neither the range nor duplicates are checked.
+    // whether it was appended. Neither the range nor duplicates are checked; past
+    // kMaxRecipients entries nothing more is appended.
     bool AddPlayerByIndex(IVEngineServer *engine, IPlayerInfoManager *playerInfoManager, int clientIndex);
 #if QUORVEL_LINUX_ONLY
     // Linux deliverable only. Empties the filter, then offers client indices 1 .. maxClients in
@@ -31,5 +32,12 @@ public:
     void AddAllPlayers(IVEngineServer *engine, IPlayerInfoManager *playerInfoManager, int maxClients);
 #endif
 
+private:
+    // Room for every client a server can have, so that no send takes storage from the heap:
+    // the frame update sends a hint whenever it lets go of a grab.
+    static const int kMaxRecipients = 64;
+    int storage_[kMaxRecipients];
+
+public:
     CUtlVector<int> recipients;
 };

@@ -53,4 +53,24 @@ TEST(UtlVector, RemoveAllKeepsStorageAndPurgeFreesIt)
     EXPECT_EQ(0, values.Count());
     EXPECT_EQ(0, values.NumAllocated());
 }
+// Over the caller's storage: it is written in place, never outgrown and never freed.
+TEST(UtlVector, OverExternalStorageHoldsWhatItHoldsAndNoMore)
+{
+    int storage[3] = {7, 8, 9};
+    CUtlVector<int> values(storage, 3, 1);
+    EXPECT_EQ(1, values.Count());
+    EXPECT_EQ(3, values.NumAllocated());
+    EXPECT_EQ(7, values[0]);
+    EXPECT_EQ(1, values.AddToTail(20));
+    EXPECT_EQ(2, values.AddToTail(30));
+    EXPECT_EQ(-1, values.AddToTail(40)) << "full";
+    EXPECT_EQ(3, values.Count());
+    EXPECT_EQ(30, storage[2]);
+
+    values.Purge();
+    EXPECT_EQ(0, values.Count());
+    EXPECT_EQ(3, values.NumAllocated()) << "the caller's storage is kept";
+    EXPECT_EQ(0, values.AddToTail(50));
+    EXPECT_EQ(50, storage[0]);
+}
 } // namespace

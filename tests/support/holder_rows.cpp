@@ -14,8 +14,8 @@ float RowY(int player) { return -930.0f + 60.0f * static_cast<float>(player % kP
 } // namespace
 
 const char kMapName[] = "holder_rows";
-// The user table holds 32 entries: one serves all.
-const char kConfig[] = "\"Quorvel\"\n{\n\"Configuration\"\n{\n\"Users\"\n{\n\"*\" \"c\"\n}\n}\n}\n";
+// The user table holds 32 entries: one serves all, with props and throwing.
+const char kConfig[] = "\"Quorvel\"\n{\n\"Configuration\"\n{\n\"Users\"\n{\n\"*\" \"cd\"\n}\n}\n}\n";
 
 std::string Map()
 {

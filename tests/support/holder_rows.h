@@ -1,7 +1,7 @@
 // Sixty-four players, each standing in front of a drum of its own: the map, where each player
-// stands, and a configuration that lets everybody grab props. Once every player has typed
-// +grab, each holds its drum at the hold distance 364, the grabbed point 16 units in front
-// of the drum's origin and 24 above it. The frame update's benchmark and its allocation test
+// stands, and a configuration that lets everybody grab and throw props. Once every player has
+// typed +grab, each holds its drum at the hold distance 364, the grabbed point 16 units in
+// front of the drum's origin and 24 above it. The frame update's benchmark and its allocation test
 // stand on it.
 #pragma once
 

@@ -1,6 +1,7 @@
 // A growable array of plain values. Storage is taken on the first insertion, kept by
 // RemoveAll and given back by Purge or the destructor, always in the module that owns the
-// array (never hand one across a module boundary).
+// array (never hand one across a module boundary). Built over storage of the caller's, it
+// takes none: it holds as many elements as that storage does, refuses more and frees nothing.
 #pragma once
 
 #include <limits.h>
@@ -17,6 +18,12 @@ class CUtlVector
 
 public:
     CUtlVector() = default;
+    // Over `allocationCount` elements at `memory`, which outlives the array; the first
+    // `numElements` of them are its elements.
+    CUtlVector(T *memory, int allocationCount, int numElements = 0)
+        : m_pElements(memory), m_Size(numElements), m_Capacity(allocationCount), m_External(true)
+    {
+    }
     ~CUtlVector() { Purge(); }
     CUtlVector(const CUtlVector &) = delete;
     CUtlVector &operator=(const CUtlVector &) = delete;
@@ -44,18 +51,22 @@ public:
     // Empties the array and keeps its storage for reuse.
     void RemoveAll() { m_Size = 0; }
 
-    // Empties the array and frees its storage.
+    // Empties the array and frees its storage; storage of the caller's is kept for reuse.
     void Purge()
     {
+        m_Size = 0;
+        if (m_External)
+            return;
         free(m_pElements);
         m_pElements = nullptr;
-        m_Size = 0;
         m_Capacity = 0;
     }
 
 private:
     bool Grow()
     {
+        if (m_External)
+            return false; // the caller's storage is all there is
         const int maxCapacity = static_cast<int>(INT_MAX / sizeof(T));
         if (m_Capacity >= maxCapacity)
             return false;
@@ -71,4 +82,5 @@ private:
     T *m_pElements = nullptr;
     int m_Size = 0;
     int m_Capacity = 0;
+    bool m_External = false;
 };

@@ -167,6 +167,7 @@ private:
     bool MetaUnload(const CommandArgs &args);
     bool MetaPause(const CommandArgs &args);
     bool MetaUnpause(const CommandArgs &args);
+    bool MetaSetPaused(const CommandArgs &args, bool pause);
     bool SetPaused(int id, bool pause, std::string &why);
 
     static Host *ActiveHost();

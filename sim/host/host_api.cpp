@@ -250,11 +250,12 @@ int Host::FormatIface(char iface[], unsigned int maxlength)
     const size_t needed = (hasVersion ? length : length + 3) + 1;
     if (needed > maxlength || (hasVersion && length - digitsStart > 3))
         return -1;
-    const int next = (hasVersion ? atoi(iface + digitsStart) : 0) + 1;
+    // At most three digits were read, so the next version is never negative.
+    const unsigned next = static_cast<unsigned>(hasVersion ? atoi(iface + digitsStart) : 0) + 1;
     if (next > IFACE_MAXNUM)
         return -1;
-    snprintf(iface + digitsStart, 4, "%03d", next);
-    return next;
+    snprintf(iface + digitsStart, 4, "%03u", next);
+    return static_cast<int>(next);
 }
 
 void *Host::InterfaceSearch(CreateInterfaceFn fn, const char *iface, int max, int *ret)

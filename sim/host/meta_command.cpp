@@ -104,31 +104,27 @@ bool Host::MetaUnload(const CommandArgs &args)
 // plug-in knows from its own Pause whether they should act.
 bool Host::MetaPause(const CommandArgs &args)
 {
-    int id = 0;
-    std::string why;
-    if (!ParseInt(args.Argv(2), id))
-        why = "no plugin id";
-    else if (PausePlugin(id, why))
-    {
-        console_.Print(Format("Plugin %d paused.", id).c_str());
-        return true;
-    }
-    console_.Print(("Could not pause: " + why).c_str());
-    return false;
+    return MetaSetPaused(args, true);
 }
 
 bool Host::MetaUnpause(const CommandArgs &args)
 {
+    return MetaSetPaused(args, false);
+}
+
+bool Host::MetaSetPaused(const CommandArgs &args, bool pause)
+{
+    const char *verb = pause ? "pause" : "unpause";
     int id = 0;
     std::string why;
     if (!ParseInt(args.Argv(2), id))
         why = "no plugin id";
-    else if (UnpausePlugin(id, why))
+    else if (SetPaused(id, pause, why))
     {
-        console_.Print(Format("Plugin %d unpaused.", id).c_str());
+        console_.Print(Format("Plugin %d %sd.", id, verb).c_str());
         return true;
     }
-    console_.Print(("Could not unpause: " + why).c_str());
+    console_.Print(Format("Could not %s: %s", verb, why.c_str()).c_str());
     return false;
 }
 } // namespace sim

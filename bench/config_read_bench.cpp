@@ -12,7 +12,7 @@
 
 #include "paired_figures.h"
 #include "reading_file_system.h"
-#include "tier0/dbg.h"
+#include "tier0/module_warning.h"
 #include "tier1/KeyValues.h"
 
 namespace

@@ -15,7 +15,7 @@
 #include "config/user_table.h"
 #include "fuzz_files.h"
 #include "sim_engine/game_file_system.h"
-#include "tier0/dbg.h"
+#include "tier0/module_warning.h"
 #include "tier1/KeyValues.h"
 
 namespace

@@ -5,7 +5,6 @@
 
 #include "engine/edict.h"
 #include "mathlib/vector.h"
-#include "tier0/dbg.h"
 
 #define SIM_GAME_INTERFACE_VERSION "QuorvelSimGame001"
 
@@ -54,8 +53,6 @@ struct SimEntityInfo
 class ISimGame
 {
 public:
-    // Where the game's reports go (its faults in a map, for one): the server console.
-    virtual void SetConsoleOutput(ConsoleOutputFn output) = 0;
     // Moves a player and turns its view; false when the edict holds no player.
     virtual bool PlacePlayer(edict_t *player, const Vector &origin, const QAngle &eyeAngles) = 0;
     // Moves a player to another team; false when the edict holds no player.

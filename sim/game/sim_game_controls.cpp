@@ -27,11 +27,6 @@ void DescribePhysics(const CPhysicsObject *object, SimEntityInfo *info)
 class CSimGameControls final : public ISimGame
 {
 public:
-    void SetConsoleOutput(ConsoleOutputFn output) override
-    {
-        ::SetConsoleOutput(output);
-    }
-
     bool PlacePlayer(edict_t *edict, const Vector &origin, const QAngle &eyeAngles) override
     {
         CBasePlayer *player = ToBasePlayer(EntityOfEdict(edict));

@@ -71,10 +71,11 @@ void *Engine::PhysicsFactory(const char *name, int *returnCode)
     return nullptr;
 }
 
-void Engine::GameConsole(const char *text)
+SpewRetval_t Engine::ConsoleSpew(SpewType_t type, const char *text)
 {
     if (g_activeEngine)
         g_activeEngine->output_.Print(text);
+    return SPEW_CONTINUE;
 }
 
 CreateInterfaceFn Engine::EngineFactory()
@@ -101,6 +102,10 @@ bool Engine::Start(const std::string &gameDir, int maxPlayers, const std::string
         return false;
     }
     g_activeEngine = this;
+    SpewOutputFunc(&Engine::ConsoleSpew);
+    // The SDK code of every module finds the console through the support library, the
+    // game's from its first static initialiser on.
+    SetCVarIF(&console_);
     fileSystem_.SetRoot(gameDir_);
     edicts_.SetMaxClients(maxPlayers);
     clients_.SetMaxClients(maxPlayers);
@@ -166,7 +171,6 @@ bool Engine::LoadGameLibrary(const std::string &relativePath)
             return false;
         }
     }
-    game_->SetConsoleOutput(&Engine::GameConsole);
     return true;
 }
 
@@ -185,6 +189,10 @@ void Engine::Shutdown()
     serverFactory_ = nullptr;
     gameLibrary_.Close();
     if (g_activeEngine == this)
+    {
+        SetCVarIF(nullptr);
+        SpewOutputFunc(nullptr);
         g_activeEngine = nullptr;
+    }
 }
 } // namespace sim

@@ -15,6 +15,7 @@
 #include "engine/eiface.h"
 #include "engine/iplayerinfo.h"
 #include "interface.h"
+#include "tier0/dbg.h"
 #include "sim_engine/clients.h"
 #include "sim_engine/console_registry.h"
 #include "sim_engine/edict_table.h"
@@ -121,8 +122,8 @@ private:
 
     static void *Factory(const char *name, int *returnCode);
     static void *PhysicsFactory(const char *name, int *returnCode);
-    // The game's reports, to the server console.
-    static void GameConsole(const char *text);
+    // What every module prints through tier0, to the server console in the order printed.
+    static SpewRetval_t ConsoleSpew(SpewType_t type, const char *text);
 
     ConsoleOutput &output_;
     CGlobalVars globals_;

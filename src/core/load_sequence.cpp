@@ -10,7 +10,7 @@
 #include "engine/iplayerinfo.h"
 #include "engine/networkstringtabledefs.h"
 #include "services/plugin_services.h"
-#include "tier0/dbg.h"
+#include "tier0/module_warning.h"
 #include "tier1/strtools.h"
 
 #include <limits.h>
@@ -113,9 +113,6 @@ bool QuorvelPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxleng
     }
     globals = ismm->pGlobals();
     ShareServices(*this, ismm);
-    // The engine's support library would hand the SDK code the console; this binary carries
-    // its own hold of it.
-    SetCVarIF(cvar);
     PlaceHooks();
     ConCommandBaseMgr::OneTimeInit(this);
     // Its outcome does not decide the load: without the game's functions only spawning and

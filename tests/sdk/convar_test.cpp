@@ -13,7 +13,7 @@
 
 #include "common/table_call.h"
 #include "engine/icvar.h"
-#include "tier0/dbg.h"
+#include "tier0/module_warning.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tier0/dbg.h"
+#include "tier0/module_warning.h"
 
 namespace
 {

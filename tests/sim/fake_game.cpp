@@ -35,7 +35,6 @@ public:
     IPlayerInfo *GetPlayerInfo(edict_t *) override { return nullptr; }
     CGlobalVars *GetGlobalVars() override { return nullptr; }
 
-    void SetConsoleOutput(ConsoleOutputFn) override {}
     bool PlacePlayer(edict_t *, const Vector &, const QAngle &) override { return false; }
     bool SetTeam(edict_t *, int) override { return false; }
     void FireGameEvent(const char *) override {}

@@ -81,7 +81,7 @@ TEST(Program, BadArgumentsSayWhatIsWrong)
         {"\"\"", 2, "quorvel-sim: the script name is empty"},
         {Quoted(sim::JoinPath(game.Path(), "no-such-script.txt")), 2, "no-such-script.txt: No such file or directory",
          false},
-        {Quoted(game.Path()), 2, "program-arguments: it is a directory", false},
+        {Quoted(game.Path()), 2, game.Path() + ": it is a directory", false},
         {"+map", 2, "quorvel-sim: +map needs a value"},
         {"-game", 2, "quorvel-sim: -game needs a value"},
         {"+exec server.cfg", 2, "quorvel-sim: unknown option +exec"},

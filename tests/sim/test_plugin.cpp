@@ -248,9 +248,6 @@ bool TestPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength,
             snprintf(error, maxlength, "no game interfaces");
         return false;
     }
-    // Where a change of its variable is told.
-    SetCVarIF(static_cast<ICvar *>(
-        ismm->VInterfaceMatch(ismm->engineFactory(true), VENGINE_CVAR_INTERFACE_VERSION, -1)));
     // Hooks and console objects first, so that a failure below leaves the host both to take
     // back.
     Hooks(true);

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -42,13 +41,19 @@ std::string GameLibraryVariant(const std::string &variant)
 
 TestGameDir::TestGameDir(const std::string &name, bool withGameLibrary)
 {
-    const std::string root = sim::JoinPath(sim::ProgramDirectory(), sim::JoinPath("..", "test-games"));
-    path_ = sim::JoinPath(root, name);
+    const std::string servers = sim::JoinPath(sim::ProgramDirectory(), sim::JoinPath("..", "test-servers"));
+    root_ = sim::JoinPath(servers, name);
+    path_ = sim::JoinPath(root_, "game");
     std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    fs::remove_all(root_, ignored);
     fs::create_directories(path_);
+    for (const char *library : {sim::kTier0File, sim::kVstdlibFile})
+        CopyFile(sim::JoinPath(sim::ProgramDirectory(), library), sim::JoinPath(sim::JoinPath(root_, "bin"), library));
     if (withGameLibrary)
+    {
+        Copy(sim::JoinPath(sim::DefaultGameDir(), "gameinfo.txt"), "gameinfo.txt");
         Copy(GameLibraryVariant(""), kGameLibrary);
+    }
 }
 
 void TestGameDir::Write(const std::string &relative, const std::string &contents) const
@@ -69,9 +74,15 @@ void TestGameDir::Remove(const std::string &relative) const
 
 void TestGameDir::Copy(const std::string &source, const std::string &relative) const
 {
+    CopyFile(source, sim::JoinPath(path_, relative));
+}
+
+void TestGameDir::CopyFile(const std::string &source, const std::string &target)
+{
     std::ifstream in(source, std::ios::binary);
     ASSERT_TRUE(in.good()) << "could not read " << source;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    Write(relative, contents.str());
+    fs::create_directories(fs::path(target).parent_path());
+    std::ofstream out(target, std::ios::binary);
+    out << in.rdbuf();
+    ASSERT_TRUE(out.good()) << "could not write " << target;
 }

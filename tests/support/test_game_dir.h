@@ -1,5 +1,7 @@
-// A game directory of a test's own, under the build tree: the build's game library copied
-// in, plus whatever files the test writes (plug-in lists, maps). Made afresh per test.
+// A server tree of a test's own, under the build tree, laid out as the build's: a server root
+// holding the engine's support libraries in bin/, and below it the game folder with the
+// build's gameinfo.txt and game library copied in, plus whatever files the test writes
+// (plug-in lists, maps). Made afresh per test.
 #pragma once
 
 #include <string>
@@ -18,10 +20,14 @@ std::string GameLibraryVariant(const std::string &variant);
 class TestGameDir
 {
 public:
-    // <build>/test-games/NAME, emptied and holding bin/<game library> unless told otherwise.
+    // The game folder <build>/test-servers/NAME/game, emptied and holding gameinfo.txt and
+    // bin/<game library> unless told otherwise.
     explicit TestGameDir(const std::string &name, bool withGameLibrary = true);
 
+    // The game folder.
     const std::string &Path() const { return path_; }
+    // The server root above it.
+    const std::string &Root() const { return root_; }
     // Writes `contents` to `relative` under the directory, making folders as needed.
     void Write(const std::string &relative, const std::string &contents) const;
     // Copies `source` to `relative` under the directory.
@@ -30,5 +36,8 @@ public:
     void Remove(const std::string &relative) const;
 
 private:
+    static void CopyFile(const std::string &source, const std::string &target);
+
+    std::string root_;
     std::string path_;
 };

@@ -36,9 +36,12 @@ protected:
     ~ICvar() {}
 };
 
-// The engine's console as the SDK code of a module reaches it when a variable changes. The
-// engine's support library holds it for every module of a real server; until the project
-// carries that library, the SDK code of each module holds its own, and the module sets it
-// from the console interface it obtains.
-void SetCVarIF(ICvar *pCVarIF);
-ICvar *GetCVarIF(void);
+// The engine's console as the SDK code of every module reaches it, held by the engine's
+// support library vstdlib under plain C names; the engine sets it before it loads the game.
+#if defined(_WIN32)
+#define VSTDLIB_EXPORT extern "C" __declspec(dllexport)
+#else
+#define VSTDLIB_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
+extern "C" void SetCVarIF(ICvar *pCVarIF);
+extern "C" ICvar *GetCVarIF(void);

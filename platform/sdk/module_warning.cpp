@@ -1,4 +1,6 @@
-#include "tier0/dbg.h"
+// The Warning of a module that carries its own (module_warning.h): the plug-in's SDK code
+// reports through it to wherever the plug-in says.
+#include "tier0/module_warning.h"
 
 #include <stdarg.h>
 #include <stdio.h>

@@ -39,7 +39,9 @@ struct Server::LineCommand
 };
 
 const Server::LineCommand Server::kLineCommands[] = {
-    {"map", 2, 2, "map NAME", "ends the running map and starts NAME: maps/NAME.ent in the game directory, or the built-in dm_quorvel",
+    {"map", 2, 2, "map NAME",
+     "ends the running map and starts NAME: maps/NAME.ent in the game directory, or the built-in dm_quorvel; the "
+     "clients come back in one a frame",
      &Server::Map},
     {"connect", 3, 3, "connect NAME NETWORKID",
      "a client joins with that network ID (STEAM_0:1:1234, STEAM_1:1:1234, [U:1:2469], or BOT for a bot)",

@@ -43,6 +43,14 @@ Client &ClientList::Add(int index, const std::string &name, const std::string &n
     return client;
 }
 
+int ClientList::FirstWaiting() const
+{
+    for (int index = 1; index <= maxClients_; ++index)
+        if (clients_[index].connected && !clients_[index].inServer)
+            return index;
+    return 0;
+}
+
 void ClientList::Remove(int index)
 {
     if (index >= 1 && index <= kClientCapacity)

@@ -1,5 +1,6 @@
 // The connected clients: who is connected at which client index, with what network ID and
-// user id. Client index k (1-based) is edict k. Cleared by Remove when the client leaves.
+// user id, and whether the running level has put him in yet. Client index k (1-based) is
+// edict k. Cleared by Remove when the client leaves.
 #pragma once
 
 #include <string>
@@ -12,6 +13,9 @@ struct Client
     std::string name;
     std::string networkId; // "STEAM_0:1:1234", or "BOT" for a bot
     int userId = 0;        // assigned per connection, never reused
+    // Put in the server (ClientPutInServer) at the running level. A level's end takes every
+    // client out; the next level puts them back in one by one over its first frames.
+    bool inServer = false;
 };
 
 class ClientList
@@ -34,6 +38,8 @@ public:
 
     Client &Add(int index, const std::string &name, const std::string &networkId);
     void Remove(int index);
+    // The connected client with the lowest index who is not in the server yet; 0 when none.
+    int FirstWaiting() const;
 
 private:
     Client clients_[kClientCapacity + 1];

@@ -49,20 +49,26 @@ public:
     void Shutdown();
     bool Started() const { return game_ != nullptr; }
 
-    // Map cycle. StartMap ends a running map first, then LevelInit, ServerActivate, and
-    // ClientPutInServer then ClientActive for every connected client. False (with `error`)
-    // when the map cannot be found or the game refuses it.
+    // Map cycle. StartMap ends a running map first, then LevelInit and ServerActivate. False
+    // (with `error`) when the map cannot be found or the game refuses it. The clients who were
+    // connected come back as they do on a real server, some frames after the level starts:
+    // at the start of each frame, before the game's, the one with the lowest client index
+    // still waiting is put in (ClientPutInServer, then ClientActive), one client per frame,
+    // paused or not. One who disconnects before his turn never comes back to this level.
     bool StartMap(const std::string &name, std::string &error);
     void EndMap(); // LevelShutdown; nothing when no map runs
     bool MapRunning() const { return mapRunning_; }
     const std::string &MapName() const { return mapName_; }
 
-    // Clients. Connect returns the client index (1-based, its edict's index), or 0 with `error`.
+    // Clients. Connect returns the client index (1-based, its edict's index), or 0 with `error`;
+    // while a map runs the newcomer is put in at once.
     int Connect(const std::string &name, const std::string &networkId, std::string &error);
     bool Disconnect(const std::string &name);
     void DisconnectAll();
     // The connected client's edict index (1-based), or 0.
     int ClientIndex(const std::string &name) const;
+    // Whether client `clientIndex` (1-based) is connected and put in at the running level.
+    bool InServer(int clientIndex) const;
 
     // Frames: GameFrame(true) every tick, curtime advancing by the tick interval. While the
     // server is paused, GameFrame(false) and the time stands still.
@@ -116,6 +122,7 @@ private:
     bool LoadGameLibrary(const std::string &relativePath);
     bool LoadMapEntities(const std::string &name, std::string &entities, std::string &error);
     void PutInServer(int clientIndex);
+    void PutInFirstWaiting();
     template <typename Run> void WithArguments(const CommandArgs &args, Run run);
     void FreeEntityEdicts();
     int ClientIndexOfEdict(const edict_t *edict) const;

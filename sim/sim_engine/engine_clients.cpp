@@ -85,6 +85,12 @@ int Engine::ClientIndex(const std::string &name) const
     return clients_.Find(name);
 }
 
+bool Engine::InServer(int clientIndex) const
+{
+    const Client *client = clients_.At(clientIndex);
+    return client && client->inServer;
+}
+
 int Engine::ClientIndexOfEdict(const edict_t *edict) const
 {
     const int index = edicts_.IndexOf(edict);

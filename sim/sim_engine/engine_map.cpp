@@ -1,6 +1,6 @@
 // The engine's map cycle and frame loop, as the game sees them: LevelInit with the map's
-// entity string, ServerActivate, ClientPutInServer and ClientActive for the clients already
-// there, GameFrame every tick, LevelShutdown before the next map.
+// entity string, ServerActivate, GameFrame every tick with ClientPutInServer and ClientActive
+// for one returning client before each of the first frames, LevelShutdown before the next map.
 #include <algorithm>
 
 #include "common/paths.h"
@@ -100,9 +100,6 @@ bool Engine::StartMap(const std::string &name, std::string &error)
     stringTables_.Lock(true);
     gameDll_->ServerActivate(edicts_.Base(), edicts_.HighestInUse(), clients_.MaxClients());
     mapRunning_ = true;
-    for (int clientIndex = 1; clientIndex <= clients_.MaxClients(); ++clientIndex)
-        if (clients_.At(clientIndex))
-            PutInServer(clientIndex);
     return true;
 }
 
@@ -124,15 +121,29 @@ void Engine::FreeEntityEdicts()
         edicts_.Free(edicts_.At(i), globals_.curtime);
     edicts_.RestAll();
     for (int clientIndex = 1; clientIndex <= clients_.MaxClients(); ++clientIndex)
-        if (clients_.At(clientIndex))
+        if (Client *client = clients_.At(clientIndex))
+        {
             EdictTable::Detach(edicts_.At(clientIndex));
+            client->inServer = false;
+        }
 }
 
 void Engine::PutInServer(int clientIndex)
 {
+    Client *client = clients_.At(clientIndex);
+    client->inServer = true;
     edict_t *edict = edicts_.At(clientIndex);
-    gameClients_->ClientPutInServer(edict, clients_.At(clientIndex)->name.c_str());
+    gameClients_->ClientPutInServer(edict, client->name.c_str());
     gameClients_->ClientActive(edict, false);
+}
+
+// A real client reconnects, loads the level and is spawned frames after the level starts, each
+// at his own pace; one per frame keeps the order plain and leaves frames of the new level in
+// which some clients are back and others are not.
+void Engine::PutInFirstWaiting()
+{
+    if (const int clientIndex = clients_.FirstWaiting())
+        PutInServer(clientIndex);
 }
 
 void Engine::RunFrames(int count)
@@ -144,6 +155,7 @@ void Engine::RunFrames(int count)
         ++globals_.framecount;
         globals_.realtime = static_cast<float>(static_cast<double>(globals_.framecount) * kTickInterval);
         globals_.absoluteframetime = kTickInterval;
+        PutInFirstWaiting();
         if (paused_)
         {
             gameDll_->GameFrame(false);

@@ -99,6 +99,9 @@ TEST_F(PlayersTest, AMapChangeRemovesEverythingAndPutsClientsBackIn)
     const int alice = ConnectPlayer("alice");
     const unsigned long handle = Describe(alice).refHandle;
     Exec("map dm_quorvel");
+    EXPECT_EQ(Entity(alice), nullptr) << "not back before the level's first frame";
+    EXPECT_FALSE(engine().Edict(alice)->IsFree()) << "the client keeps its edict meanwhile";
+    Exec("run 0.015");
     ASSERT_NE(Entity(alice), nullptr);
     EXPECT_STREQ(engine().Edict(alice)->GetClassName(), "player");
     const unsigned long renewed = Describe(alice).refHandle;

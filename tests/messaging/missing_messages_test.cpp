@@ -77,6 +77,7 @@ TEST(MissingMessagesTest, WithoutTheHintMessageGrabsStillWorkSilently)
 
         // Console lines need no user message; the server runs on across a map change.
         server.Exec("map dm_quorvel");
+        server.Exec("run 0.03"); // alice and guest are back in
         server.TakeOutput();
         server.Exec("as guest grab_help");
         EXPECT_THAT(server.TakeOutput(),

@@ -59,7 +59,15 @@ protected:
         // Entries naming the IDs that are no account change nothing: those match nobody.
         game_.Write("addons/quorvel/quorvel_config.txt",
                     UsersFile("\"" + key + "\" \"a\"\n\"BOT\" \"a\"\n\"STEAM_ID_LAN\" \"a\"\n"));
+        StartMap();
+    }
+
+    // The players come back in one a frame.
+    void StartMap()
+    {
         Exec("map dm_quorvel");
+        for (size_t i = 0; i < sizeof(kPlayers) / sizeof(kPlayers[0]); ++i)
+            Exec("run 0.015");
     }
 
     bool Refused(const std::string &player)
@@ -125,7 +133,7 @@ TEST_F(AccountFormsTest, AKeyServesTheIdsItHoldsWholeWhateverLabelsThem)
 TEST_F(AccountFormsTest, AnAsteriskEntryStillServesEveryoneWithoutAnEntryOfHisOwn)
 {
     game_.Write("addons/quorvel/quorvel_config.txt", UsersFile("\"*\" \"\"\n"));
-    Exec("map dm_quorvel");
+    StartMap();
     for (const Player &player : kPlayers)
         EXPECT_FALSE(Refused(player.name)) << player.networkId;
 }

@@ -74,7 +74,15 @@ protected:
     std::vector<std::string> Read(const std::string &text, const std::string &map = "dm_quorvel")
     {
         game_.Write(kConfig, text);
-        return Exec("map " + map);
+        return StartMap(map);
+    }
+
+    // The map start's output; then the map's first two frames, which bring alice and bob back in.
+    std::vector<std::string> StartMap(const std::string &map = "dm_quorvel")
+    {
+        const std::vector<std::string> started = Exec("map " + map);
+        Exec("run 0.03");
+        return started;
     }
 
     // What the player may do, in letters that a command tests alone: "-" when the player has
@@ -343,7 +351,7 @@ TEST_F(ConfigurationTest, AFileThatIsNotARegularFileIsReportedAndNeverOpened)
                 continue;
             }
         }
-        const std::vector<std::string> output = Exec("map dm_quorvel");
+        const std::vector<std::string> output = StartMap();
         if (c.isInclude)
         {
             const std::vector<std::string> reports = ReportsOn(output, "quorvel_config.txt");
@@ -423,7 +431,7 @@ TEST_F(ConfigurationTest, AFileThatCannotBeReadLeavesTheLastReadInForce)
         game_.Remove(kConfig);
         if (!c.folderEntry.empty())
             game_.Write(std::string(kConfig) + "/" + c.folderEntry, good);
-        EXPECT_THAT(Exec("map dm_quorvel"), Contains(kUnreadable)) << c.description;
+        EXPECT_THAT(StartMap(), Contains(kUnreadable)) << c.description;
         EXPECT_EQ("d", Access("alice")) << c.description;
         EXPECT_THAT(Exec("downloadables"), ElementsAre("0 downloadables")) << "nothing offered for this map";
         EXPECT_THAT(Exec("precached"), ElementsAre("0 precached models")) << c.description;

@@ -79,6 +79,7 @@ TEST(ResolverTest, ReportsWhatItCouldNotFind)
         server.TakeOutput();
         server.Exec("connect alice STEAM_0:1:1111");
         server.Exec("map dm_quorvel");
+        server.Exec("run 0.015"); // alice is back in
         server.TakeOutput();
         server.Exec("as alice grab_help");
         EXPECT_EQ(std::vector<std::string>{"[console -> alice] You do not have access to that command."},

@@ -44,25 +44,45 @@ TEST_F(MapCycleTest, OrderOfCallsAsTheGameSeesThem)
     EXPECT_THAT(Reported(Exec("connect alice STEAM_0:1:1")), ElementsAre("[TEST] ClientConnect alice 1"))
         << "not put in the server while no map runs";
     EXPECT_THAT(Exec("run 1"), ElementsAre("run: no map is running"));
-    EXPECT_THAT(Reported(Exec("map dm_quorvel")),
-                ElementsAre("[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8", "[TEST] ClientPutInServer alice 1",
-                            "[TEST] ClientActive 1"));
-    EXPECT_THAT(Reported(Exec("run 0.015")), ElementsAre("[TEST] GameFrame", "[TEST] FireEvent round_start"))
+    EXPECT_THAT(Reported(Exec("map dm_quorvel")), ElementsAre("[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8"))
+        << "nobody is put in before the level's first frame";
+    EXPECT_THAT(Reported(Exec("run 0.015")), ElementsAre("[TEST] ClientPutInServer alice 1", "[TEST] ClientActive 1",
+                                                         "[TEST] GameFrame", "[TEST] FireEvent round_start"))
         << "a deathmatch round starts with the map's first frame";
     EXPECT_THAT(Reported(Exec("run 1")), IsEmpty()) << "once per map";
     EXPECT_THAT(Reported(Exec("connect bob STEAM_0:1:2")),
-                ElementsAre("[TEST] ClientConnect bob 2", "[TEST] ClientPutInServer bob 2", "[TEST] ClientActive 2"));
+                ElementsAre("[TEST] ClientConnect bob 2", "[TEST] ClientPutInServer bob 2", "[TEST] ClientActive 2"))
+        << "a newcomer to a running map is put in at once";
+    Exec("connect carol STEAM_0:1:3");
     EXPECT_THAT(Reported(Exec("map dm_quorvel")),
-                ElementsAre("[TEST] LevelShutdown", "[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8",
-                            "[TEST] ClientPutInServer alice 1", "[TEST] ClientActive 1", "[TEST] ClientPutInServer bob 2",
-                            "[TEST] ClientActive 2"));
+                ElementsAre("[TEST] LevelShutdown", "[TEST] LevelInit dm_quorvel", "[TEST] ServerActivate 8"));
+    // One client per frame, lowest slot first.
+    EXPECT_THAT(Reported(Exec("run 0.015")),
+                ElementsAre("[TEST] ClientPutInServer alice 1", "[TEST] ClientActive 1", "[TEST] GameFrame",
+                            "[TEST] FireEvent round_start"));
+    EXPECT_THAT(Reported(Exec("disconnect bob")), ElementsAre("[TEST] ClientDisconnect 2"))
+        << "leaving before his turn";
+    EXPECT_THAT(Reported(Exec("run 0.015")), ElementsAre("[TEST] ClientPutInServer carol 3", "[TEST] ClientActive 3"));
+    EXPECT_THAT(Reported(Exec("run 0.15")), IsEmpty()) << "bob does not come back";
     EXPECT_THAT(Reported(Exec("disconnect alice")), ElementsAre("[TEST] ClientDisconnect 1"));
+}
+
+// Paused, the server still takes its clients back in; its game's clock stands still.
+TEST_F(MapCycleTest, ClientsComeBackWhilePaused)
+{
+    Exec("connect alice STEAM_0:1:1");
+    Exec("map dm_quorvel");
+    Exec("pause on");
+    EXPECT_FALSE(server().engine().InServer(1));
+    EXPECT_THAT(Reported(Exec("run 0.015")), Contains("[TEST] ClientPutInServer alice 1"));
+    EXPECT_TRUE(server().engine().InServer(1));
 }
 
 TEST_F(MapCycleTest, LevelShutdownClearsEntitiesButKeepsClientEdicts)
 {
     Exec("connect alice STEAM_0:1:1");
     Exec("map dm_quorvel");
+    Exec("run 0.015");
     IVEngineServer *engine = server().engine().EngineServer();
     const int inMap = engine->GetEntityCount();
     EXPECT_GT(inMap, 3);
@@ -77,6 +97,7 @@ TEST_F(MapCycleTest, LevelShutdownClearsEntitiesButKeepsClientEdicts)
     EXPECT_TRUE(server().engine().Edict(0)->IsFree());
 
     Exec("map dm_quorvel");
+    Exec("run 0.015");
     EXPECT_EQ(inMap, engine->GetEntityCount()) << "the same map, the same entities";
 }
 
@@ -142,6 +163,7 @@ TEST_F(MapCycleTest, EdictsThroughTheEngine)
 {
     Exec("connect alice STEAM_0:1:1");
     Exec("map dm_quorvel");
+    Exec("run 0.015");
     IVEngineServer *engine = server().engine().EngineServer();
     const int count = engine->GetEntityCount();
     edict_t *edict = engine->CreateEdict(-1);

@@ -128,6 +128,11 @@ void SoakRunner::RunLine(const std::string &line)
         issuer = ClientNamed(words[1]);
         command = words[2];
     }
+    // A client still waiting to come back in after a map change has no player yet: the server
+    // cannot place him, and the plug-in has nobody to answer.
+    const bool aboutAPlayer = words.size() >= 2 && (words[0] == "as" || words[0] == "pos" || words[0] == "team");
+    const int subject = aboutAPlayer ? server_.engine().ClientIndex(words[1]) : 0;
+    const bool waiting = subject && !server_.engine().InServer(subject);
     const int countBefore = server_.engine().EngineServer()->GetEntityCount();
     bool holding = false;
     for (int i = 1; i <= Scenario::kSlots; ++i)
@@ -142,7 +147,15 @@ void SoakRunner::RunLine(const std::string &line)
         for (const std::string &printed : output)
             fprintf(log_, "    %s\n", printed.c_str());
     }
-    if (!done)
+    if (waiting)
+    {
+        ++waiting_.checked;
+        const std::string refusal = words[0] + ": " + words[1] + " has no player in the game";
+        if (words[0] == "as" ? !output.empty() : (done || CountLines(output, refusal) != 1))
+            Fail(waiting_, words[1] + " is not back in yet, but the line gave " +
+                               (output.empty() ? std::string("no refusal") : "\"" + output.back() + "\""));
+    }
+    else if (!done)
         Fail(lineErrors_, "the server refused the line: " + (output.empty() ? std::string("(no output)") : output.back()));
 
     if (words[0] == "map")
@@ -165,7 +178,7 @@ void SoakRunner::RunLine(const std::string &line)
                 held_[i] = false;
     }
     int needed = 0;
-    const bool pluginCommand = issuer && CommandNeeds(command, needed);
+    const bool pluginCommand = issuer && !waiting && CommandNeeds(command, needed);
     const long propsBefore = props_;
     ScanEntities(pluginCommand && command == "grab_teleport" ? server_.engine().ClientIndex(issuer->name) : 0);
     if (pluginCommand)
@@ -341,6 +354,7 @@ bool SoakRunner::Summary(unsigned long long seed, long requestedFrames, const Me
     row("no act on an entity of another level/grab", staleActs_);
     row("no call on a removed entity", removedCalls_);
     row("grab_spawn within the entity limit", spawnLimit_);
+    row("nothing for a client not back in yet", waiting_);
     row("configuration read at every map", configReads_);
     row("lines the server ran", lineErrors_);
     printf("  %-44s %8ld props created by grab_spawn\n", "spawns", spawnsCreated_);
@@ -352,7 +366,7 @@ bool SoakRunner::Summary(unsigned long long seed, long requestedFrames, const Me
                atEnd.sanitizerHeap / 1048576.0, heapMargin / 1048576.0);
     printf("  %-44s %s\n", "memory", memorySteady ? "steady" : "GREW");
     const bool passed = !access_.failed && !grabLetters_.failed && !staleActs_.failed && !removedCalls_.failed &&
-                        !spawnLimit_.failed && !configReads_.failed && !lineErrors_.failed && memorySteady;
+                        !spawnLimit_.failed && !waiting_.failed && !configReads_.failed && !lineErrors_.failed && memorySteady;
     printf("soak result: %s (seed %llu; again: --seed %llu %ld)\n", passed ? "PASS" : "FAIL", seed, seed, requestedFrames);
     return passed;
 }

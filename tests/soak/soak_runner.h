@@ -92,6 +92,6 @@ private:
     long printedFailures_ = 0;
     MemorySample afterFirstMap_{};
 
-    SoakCount access_, grabLetters_, staleActs_, removedCalls_, spawnLimit_, configReads_, lineErrors_;
+    SoakCount access_, grabLetters_, staleActs_, removedCalls_, spawnLimit_, waiting_, configReads_, lineErrors_;
     long spawnsCreated_ = 0;
 };

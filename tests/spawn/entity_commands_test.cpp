@@ -21,7 +21,7 @@ protected:
     {
         game_.Write("maps/deleteall.ent", kDeleteAllMap);
         SpawnTest::SetUp();
-        Exec("map deleteall");
+        StartMap("deleteall");
     }
 
     // The hint texts the line produced for the player, in order.
@@ -174,7 +174,7 @@ TEST_F(EntityCommandsTest, DeleteAllRemovesThePhysicsPropsOfTheModelWhateverTheC
     // The entry's number and a part of its name select the same.
     for (const char *selector : {"1", "crate"})
     {
-        Exec("map deleteall"); // afresh
+        StartMap("deleteall"); // afresh
         EXPECT_TRUE(Command("alice", std::string("grab_deleteall ") + selector).empty()) << selector;
         Exec("run 0.1");
         EXPECT_EQ((std::multiset<std::string>{

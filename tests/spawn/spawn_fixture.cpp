@@ -21,8 +21,14 @@ void SpawnTest::SetUp()
 void SpawnTest::Configure(const std::string &models, const std::string &options)
 {
     game_.Write("addons/quorvel/quorvel_config.txt", SpawnConfiguration(models, options));
-    Exec("map dm_quorvel");
+    StartMap("dm_quorvel");
     seenPrints_ = server().engine().ClientPrints().size();
+}
+
+void SpawnTest::StartMap(const std::string &name)
+{
+    Exec("map " + name);
+    Exec("run 0.045");
 }
 
 int SpawnTest::Player(const std::string &name)

@@ -29,6 +29,8 @@ protected:
 
     // Writes the configuration and starts a map, which reads it.
     void Configure(const std::string &models, const std::string &options);
+    // Starts the map and runs its first three frames, which bring the three players back in.
+    void StartMap(const std::string &name);
     // The player's edict index.
     int Player(const std::string &name);
     // The texts printed to the player's console by the command.

@@ -27,6 +27,8 @@ protected:
     ~IFrameTarget() {}
 };
 
+SH_DECL_HOOK1_void(IFrameTarget, GameFrame, SH_NOATTRIB, 0, bool);
+
 class FrameTarget : public IFrameTarget
 {
 public:
@@ -70,7 +72,7 @@ int main(int argc, char **argv)
     g_SHPtr = &core;
     FrameTarget target;
     Handler handler;
-    if (hooked && !SH_ADD_HOOK(&IFrameTarget::GameFrame, &target, &handler, &Handler::GameFrame, true))
+    if (hooked && !SH_ADD_HOOK_MEMFUNC(IFrameTarget, GameFrame, &target, &handler, &Handler::GameFrame, true))
     {
         fprintf(stderr, "the hook was not placed\n");
         return 1;
@@ -83,6 +85,6 @@ int main(int argc, char **argv)
         return 1;
     }
     if (hooked)
-        SH_REMOVE_HOOK(&IFrameTarget::GameFrame, &target, &handler, &Handler::GameFrame, true);
+        SH_REMOVE_HOOK_MEMFUNC(IFrameTarget, GameFrame, &target, &handler, &Handler::GameFrame, true);
     return 0;
 }

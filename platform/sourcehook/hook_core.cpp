@@ -1,278 +1,458 @@
-// Placing, removing and listing hooks. The calls themselves are in hook_calls.cpp.
+// Placing and removing hooks, and the hook managers that serve them. The loop a hooked call
+// runs is in hook_loop.cpp, the call classes in call_classes.cpp.
 #include "hook_core.h"
 
-#include <algorithm>
-
+#include "hook_records.h"
 #include "table_writer.h"
 
 namespace SourceHook
 {
 namespace
 {
-bool SameKey(const HandlerKey &a, const HandlerKey &b)
+// Iterators a loop nests in before the pool has to grow; loops likewise.
+const int kPreparedIters = 16;
+const size_t kPreparedLoops = 32;
+
+template <class T> std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>> &from, const T *which)
 {
-    return a.object == b.object && a.function == b.function && a.adjustment == b.adjustment;
+    for (auto it = from.begin(); it != from.end(); ++it)
+        if (it->get() == which)
+        {
+            std::unique_ptr<T> taken = std::move(*it);
+            from.erase(it);
+            return taken;
+        }
+    return nullptr;
 }
 } // namespace
 
+HookCore::HookCore()
+{
+    loops_.reserve(kPreparedLoops);
+    usedIters_.reserve(2 * kPreparedIters);
+    freeIters_.reserve(2 * kPreparedIters);
+    for (int i = 0; i < kPreparedIters; ++i)
+    {
+        iterPool_.push_back(std::unique_ptr<Iter>(new Iter()));
+        freeIters_.push_back(iterPool_.back().get());
+    }
+}
+
 HookCore::~HookCore()
 {
-    for (auto &patch : patches_)
-    {
-        if (patch->installed != patch->original)
-            WriteTableEntry(&patch->vtable[patch->slot], patch->original);
-        for (auto &chain : patch->chains)
-            for (Hook &hook : chain->hooks)
-                if (hook.handler)
-                    hook.handler->DeleteThis();
-    }
-}
-
-HookCore::Patch *HookCore::FindPatch(void **vtable, int slot) const
-{
-    for (const auto &patch : patches_)
-        if (patch->vtable == vtable && patch->slot == slot)
-            return patch.get();
-    return nullptr;
-}
-
-HookCore::Chain *HookCore::FindChain(const Patch &patch, const void *iface)
-{
-    for (const auto &chain : patch.chains)
-        if (chain->iface == iface)
-            return chain.get();
-    return nullptr;
-}
-
-bool HookCore::AddHook(Plugin plugin, void *iface, int slot, bool post, IHookDelegate *handler,
-                       const HandlerKey &key, void *entry)
-{
-    if (!handler)
-        return false;
-    if (!iface || slot < 0 || !entry)
-    {
-        handler->DeleteThis();
-        return false;
-    }
-    void **vtable = *static_cast<void ***>(iface);
-    Patch *patch = FindPatch(vtable, slot);
-    const bool newPatch = !patch;
-    if (newPatch)
-    {
-        // The method's own entry is recorded before anything can route calls to a handler.
-        patches_.push_back(std::unique_ptr<Patch>(new Patch{vtable, slot, vtable[slot], vtable[slot], 0, 0, {}}));
-        patch = patches_.back().get();
-    }
-    Chain *chain = FindChain(*patch, iface);
-    const bool newChain = !chain;
-    if (newChain)
-    {
-        patch->chains.push_back(std::unique_ptr<Chain>(new Chain{iface, 0, {}}));
-        chain = patch->chains.back().get();
-    }
-    else
-    {
-        // One hook per (plugin, pre/post, handler) on a method, so a removal names exactly one.
-        for (const Hook &hook : chain->hooks)
-            if (hook.handler && hook.plugin == plugin && hook.post == post && SameKey(hook.key, key))
+    for (auto &container : containers_)
+        for (auto &manager : container->managers)
+            for (auto &entry : manager->entries)
             {
-                handler->DeleteThis();
-                return false;
+                WriteTableEntry(entry->slot, entry->original);
+                for (auto &iface : entry->ifaces)
+                    for (HookList *list : {&iface->pre, &iface->post})
+                        for (HookEntry &hook : list->hooks)
+                            hook.handler->DeleteThis();
             }
-    }
-    chain->hooks.push_back(Hook{plugin, post, handler, key, entry, nextSerial_++});
-    ++chain->live;
-    ++patch->live;
-    if (!Settle(*patch))
-    {
-        --chain->live;
-        --patch->live;
-        chain->hooks.pop_back();
-        if (newChain)
-            patch->chains.pop_back();
-        if (newPatch)
-            patches_.pop_back();
-        handler->DeleteThis();
-        return false;
-    }
-    return true;
 }
 
-bool HookCore::RemoveHook(Plugin plugin, void *iface, int slot, bool post, const HandlerKey &key)
+int HookCore::GetIfaceVersion()
 {
-    // Found by the stored pointer alone: the object itself may be gone by now.
-    for (auto &patch : patches_)
-    {
-        if (patch->slot != slot)
-            continue;
-        Chain *chain = FindChain(*patch, iface);
-        if (!chain)
-            continue;
-        for (Hook &hook : chain->hooks)
-        {
-            if (!hook.handler || hook.plugin != plugin || hook.post != post || !SameKey(hook.key, key))
-                continue;
-            bool settled = Drop(*patch, *chain, hook);
-            if (activeCalls_ == 0)
-                Compact();
-            return settled;
-        }
-    }
+    return SH_IFACE_VERSION;
+}
+
+int HookCore::GetImplVersion()
+{
+    return SH_IMPL_VERSION;
+}
+
+HookCore::Container *HookCore::FindContainer(const char *proto, int tableOffset, int tableIndex)
+{
+    for (auto &container : containers_)
+        if (container->tableOffset == tableOffset && container->tableIndex == tableIndex &&
+            container->proto.Matches(proto))
+            return container.get();
+    return nullptr;
+}
+
+HookCore::Container &HookCore::AddContainer(const char *proto, int tableOffset, int tableIndex)
+{
+    containers_.push_back(std::unique_ptr<Container>(new Container(proto, tableOffset, tableIndex)));
+    return *containers_.back();
+}
+
+// A module's manager joins the last of its version group; one that comes first takes over
+// the entries the previous first one served.
+HookCore::Manager *HookCore::AddManager(Container &container, const Manager &info)
+{
+    auto &managers = container.managers;
+    for (auto &manager : managers)
+        if (manager->plugin == info.plugin && manager->func == info.func)
+            return manager.get();
+    auto place = managers.begin();
+    while (place != managers.end() && (*place)->version >= info.version)
+        ++place;
+    const bool first = place == managers.begin();
+    std::unique_ptr<Manager> added(new Manager());
+    added->CopyInfo(info);
+    Manager *manager = added.get();
+    managers.insert(place, std::move(added));
+    if (first && managers.size() > 1 && !managers[1]->entries.empty())
+        MoveEntries(*managers[1], *manager);
+    return manager;
+}
+
+void HookCore::MoveEntries(Manager &from, Manager &to)
+{
+    for (auto &entry : from.entries)
+        to.entries.push_back(std::move(entry));
+    from.entries.clear();
+    from.func(HA_Unregister, nullptr);
+    to.func(HA_Register, &to);
+    for (auto &entry : to.entries)
+        Patch(*entry, to);
+}
+
+// The cell is read at every patch: a module may point it elsewhere between two.
+bool HookCore::Patch(VfnPtr &entry, const Manager &manager)
+{
+    if (!manager.cell)
+        return false;
+    if (WriteTableEntry(entry.slot, *static_cast<void *const *>(manager.cell)))
+        return true;
+    writeFailed_ = true;
     return false;
 }
 
-bool HookCore::RemoveAllHooks(Plugin plugin)
+bool HookCore::AddHook(Plugin plugin, void *iface, int thisOffset, HookManagerPubFunc managerFunc,
+                       ISHDelegate *handler, bool post)
 {
-    // The id may be given to another plug-in later, which starts unpaused.
-    UnpausePlugin(plugin);
-    for (auto &patch : patches_)
-        for (auto &chain : patch->chains)
-            for (Hook &hook : chain->hooks)
-                if (hook.handler && hook.plugin == plugin)
-                    Drop(*patch, *chain, hook);
-    if (activeCalls_ == 0)
-        Compact();
-    // Also catches an entry left behind by an earlier failed removal of this plug-in's hooks.
-    for (const auto &patch : patches_)
-        if (patch->installed != patch->original && patch->installedBy == plugin)
+    if (!iface || !managerFunc || !handler)
+        return false;
+    Manager info;
+    if (managerFunc(HA_GetInfo, &info) != 0 || !info.proto || info.tableIndex < 0 || !info.cell)
+        return false;
+    info.func = managerFunc;
+    info.plugin = plugin;
+    char *object = static_cast<char *>(iface) + thisOffset;
+    void **slot = &(*reinterpret_cast<void ***>(object + info.tableOffset))[info.tableIndex];
+
+    // A slot that a manager of another prototype serves cannot take this one's hook function.
+    Container *container = FindContainer(info.proto, info.tableOffset, info.tableIndex);
+    for (const auto &other : containers_)
+        if (other.get() != container)
+            for (const auto &manager : other->managers)
+                if (manager->Find(slot))
+                    return false;
+    if (!container)
+        container = &AddContainer(info.proto, info.tableOffset, info.tableIndex);
+    AddManager(*container, info);
+
+    Manager &serving = *container->managers.front();
+    if (serving.entries.empty())
+        serving.func(HA_Register, &serving);
+    VfnPtr *entry = serving.Find(slot);
+    if (!entry)
+    {
+        std::unique_ptr<VfnPtr> added(new VfnPtr(slot));
+        if (!Patch(*added, serving))
+        {
+            if (serving.entries.empty())
+                serving.func(HA_Unregister, nullptr);
             return false;
+        }
+        entry = added.get();
+        serving.entries.push_back(std::move(added));
+    }
+    Iface *hooked = entry->Find(object);
+    if (!hooked)
+    {
+        entry->ifaces.push_back(std::unique_ptr<Iface>(new Iface(*this, object)));
+        hooked = entry->ifaces.back().get();
+        ApplyCallClassPatches(object, info.tableOffset, info.tableIndex, entry->original);
+    }
+    (post ? hooked->post : hooked->pre).hooks.push_back(HookEntry{handler, false, plugin, thisOffset, nextSerial_++});
     return true;
+}
+
+bool HookCore::RemoveHook(Plugin plugin, void *iface, int thisOffset, HookManagerPubFunc managerFunc,
+                          ISHDelegate *handler, bool post)
+{
+    if (!managerFunc || !handler)
+        return false;
+    Manager info;
+    if (managerFunc(HA_GetInfo, &info) != 0 || !info.proto)
+        return false;
+    Container *container = FindContainer(info.proto, info.tableOffset, info.tableIndex);
+    if (!container || container->managers.empty())
+        return false;
+    // Found by the object's address alone, not through its table: the object may be gone.
+    const void *object = static_cast<char *>(iface) + thisOffset;
+    Manager &serving = *container->managers.front();
+    for (auto &entry : serving.entries)
+        if (Iface *hooked = entry->Find(object))
+            return RemoveMatching(plugin, serving, *entry, *hooked, handler, thisOffset, post);
+    return false;
+}
+
+// Which hooks go is settled before any handler is destroyed: the probe may be one of them.
+bool HookCore::RemoveMatching(Plugin plugin, Manager &manager, VfnPtr &entry, Iface &iface, ISHDelegate *probe,
+                              int thisOffset, bool post)
+{
+    HookList &list = post ? iface.post : iface.pre;
+    std::vector<int> matching;
+    for (int i = 0; i < static_cast<int>(list.hooks.size()); ++i)
+    {
+        const HookEntry &hook = list.hooks[i];
+        if (hook.plugin == plugin && hook.thisOffset == thisOffset && hook.handler->IsEqual(probe))
+            matching.push_back(i);
+    }
+    for (auto it = matching.rbegin(); it != matching.rend(); ++it)
+    {
+        ISHDelegate *handler = list.hooks[*it].handler;
+        list.hooks.erase(list.hooks.begin() + *it);
+        FixIterators(list, *it);
+        handler->DeleteThis();
+    }
+    if (iface.Empty())
+        Retire(manager, entry, iface);
+    return !matching.empty();
+}
+
+// A running loop on the object stops at its next question; its records stay until it ends.
+void HookCore::Retire(Manager &manager, VfnPtr &entry, Iface &iface)
+{
+    for (Loop &loop : loops_)
+        if (loop.iface == &iface)
+            loop.shouldContinue = false;
+    RemoveCallClassPatches(iface.ptr, manager.tableOffset, manager.tableIndex);
+    std::unique_ptr<Iface> gone = TakeOut(entry.ifaces, &iface);
+    if (!loops_.empty())
+        retiredIfaces_.push_back(std::move(gone));
+    if (!entry.ifaces.empty())
+        return;
+    // Left in place when the table cannot be written: calls then still reach the method
+    // through the hook function, which finds no object to run handlers for.
+    if (!WriteTableEntry(entry.slot, entry.original))
+    {
+        writeFailed_ = true;
+        return;
+    }
+    std::unique_ptr<VfnPtr> unhooked = TakeOut(manager.entries, &entry);
+    if (!loops_.empty())
+        retiredEntries_.push_back(std::move(unhooked));
+    if (manager.entries.empty())
+        manager.func(HA_Unregister, nullptr);
+}
+
+void HookCore::FixIterators(const HookList &list, int erased)
+{
+    for (Iter *iter : usedIters_)
+    {
+        if (iter->list != &list)
+            continue;
+        // One that stood on the removed hook goes on, at its Next, with the hook after it.
+        if (iter->position >= erased)
+            --iter->position;
+    }
+}
+
+void HookCore::RemoveHookManager(Plugin plugin, HookManagerPubFunc managerFunc)
+{
+    if (!managerFunc)
+        return;
+    Manager info;
+    if (managerFunc(HA_GetInfo, &info) != 0 || !info.proto)
+        return;
+    Container *container = FindContainer(info.proto, info.tableOffset, info.tableIndex);
+    if (!container)
+        return;
+    Manager *manager = nullptr;
+    for (auto &each : container->managers)
+        if (each->plugin == plugin && each->func == managerFunc)
+            manager = each.get();
+    if (!manager)
+        return;
+
+    // The plug-in's own hooks on the entries it serves go first; those of others stay.
+    struct Placed
+    {
+        void *object;
+        int thisOffset;
+        ISHDelegate *handler;
+        bool post;
+    };
+    std::vector<Placed> own;
+    for (auto &entry : manager->entries)
+        for (auto &iface : entry->ifaces)
+            for (bool post : {false, true})
+                for (const HookEntry &hook : (post ? iface->post : iface->pre).hooks)
+                    if (hook.plugin == plugin)
+                        own.push_back(Placed{iface->ptr, hook.thisOffset, hook.handler, post});
+    for (const Placed &placed : own)
+    {
+        // An earlier removal may have taken this one with it, as an equal of its own.
+        for (auto &entry : manager->entries)
+        {
+            Iface *iface = entry->Find(placed.object);
+            if (!iface)
+                continue;
+            bool still = false;
+            for (const HookEntry &hook : (placed.post ? iface->post : iface->pre).hooks)
+                still = still || hook.handler == placed.handler;
+            if (still)
+                RemoveMatching(plugin, *manager, *entry, *iface, placed.handler, placed.thisOffset, placed.post);
+            break;
+        }
+    }
+
+    auto &managers = container->managers;
+    if (!manager->entries.empty())
+    {
+        Manager *successor = nullptr;
+        for (auto &each : managers)
+            if (each.get() != manager && !successor)
+                successor = each.get();
+        // No other module can take the entries over: the manager, and its module, stay.
+        if (!successor)
+            return;
+        std::unique_ptr<Manager> gone = TakeOut(managers, manager);
+        MoveEntries(*gone, *successor);
+        return;
+    }
+    TakeOut(managers, manager);
+}
+
+bool HookCore::UnloadPlugin(Plugin plugin)
+{
+    // Its hooks, through whichever module's manager serves each, then its managers.
+    struct Placed
+    {
+        Container *container;
+        void *object;
+        int thisOffset;
+        ISHDelegate *handler;
+        bool post;
+    };
+    std::vector<Placed> hooks;
+    std::vector<HookManagerPubFunc> managers;
+    for (auto &container : containers_)
+        for (auto &manager : container->managers)
+        {
+            if (manager->plugin == plugin)
+                managers.push_back(manager->func);
+            for (auto &entry : manager->entries)
+                for (auto &iface : entry->ifaces)
+                    for (bool post : {false, true})
+                        for (const HookEntry &hook : (post ? iface->post : iface->pre).hooks)
+                            if (hook.plugin == plugin)
+                                hooks.push_back(Placed{container.get(), iface->ptr, hook.thisOffset, hook.handler, post});
+        }
+    for (const Placed &placed : hooks)
+    {
+        if (placed.container->managers.empty())
+            continue;
+        Manager &serving = *placed.container->managers.front();
+        for (auto &entry : serving.entries)
+        {
+            Iface *iface = entry->Find(placed.object);
+            if (!iface)
+                continue;
+            bool still = false;
+            for (const HookEntry &hook : (placed.post ? iface->post : iface->pre).hooks)
+                still = still || hook.handler == placed.handler;
+            if (still)
+                RemoveMatching(plugin, serving, *entry, *iface, placed.handler, placed.thisOffset, placed.post);
+            break;
+        }
+    }
+    for (HookManagerPubFunc func : managers)
+        RemoveHookManager(plugin, func);
+
+    bool gone = true;
+    for (auto &container : containers_)
+        for (auto &manager : container->managers)
+            gone = gone && manager->plugin != plugin;
+    return gone;
+}
+
+bool HookCore::IsPluginInUse(Plugin plugin)
+{
+    for (auto &container : containers_)
+        for (auto &manager : container->managers)
+        {
+            if (manager->plugin != plugin)
+                continue;
+            for (auto &entry : manager->entries)
+                for (auto &iface : entry->ifaces)
+                    for (HookList *list : {&iface->pre, &iface->post})
+                        for (const HookEntry &hook : list->hooks)
+                            if (hook.plugin != plugin)
+                                return true;
+        }
+    return false;
+}
+
+void HookCore::SetPaused(Plugin plugin, bool paused)
+{
+    for (auto &container : containers_)
+        for (auto &manager : container->managers)
+            for (auto &entry : manager->entries)
+                for (auto &iface : entry->ifaces)
+                    for (HookList *list : {&iface->pre, &iface->post})
+                        for (HookEntry &hook : list->hooks)
+                            if (hook.plugin == plugin)
+                                hook.paused = paused;
+}
+
+void HookCore::PausePlugin(Plugin plugin)
+{
+    SetPaused(plugin, true);
+}
+
+void HookCore::UnpausePlugin(Plugin plugin)
+{
+    SetPaused(plugin, false);
 }
 
 int HookCore::CountHooks(Plugin plugin) const
 {
     int count = 0;
-    for (const auto &patch : patches_)
-        for (const auto &chain : patch->chains)
-            for (const Hook &hook : chain->hooks)
-                if (hook.handler && hook.plugin == plugin)
-                    ++count;
+    for (const auto &container : containers_)
+        for (const auto &manager : container->managers)
+            for (const auto &entry : manager->entries)
+                for (const auto &iface : entry->ifaces)
+                    for (const HookList *list : {&iface->pre, &iface->post})
+                        for (const HookEntry &hook : list->hooks)
+                            count += hook.plugin == plugin ? 1 : 0;
     return count;
-}
-
-void HookCore::PausePlugin(Plugin plugin)
-{
-    if (!IsPaused(plugin))
-        paused_.push_back(plugin);
-}
-
-void HookCore::UnpausePlugin(Plugin plugin)
-{
-    for (auto it = paused_.begin(); it != paused_.end(); ++it)
-    {
-        if (*it == plugin)
-        {
-            paused_.erase(it);
-            return;
-        }
-    }
-}
-
-bool HookCore::IsPaused(Plugin plugin) const
-{
-    // A handful of plug-ins at most, and mostly none paused: the empty test is the common one.
-    for (Plugin each : paused_)
-        if (each == plugin)
-            return true;
-    return false;
 }
 
 int HookCore::ListHooks(HookInfo *out, int max) const
 {
-    struct Listed
-    {
-        unsigned serial;
-        HookInfo info;
-    };
-    std::vector<Listed> all;
-    for (const auto &patch : patches_)
-        for (const auto &chain : patch->chains)
-            for (const Hook &hook : chain->hooks)
-                if (hook.handler)
-                    all.push_back(Listed{hook.serial, HookInfo{hook.plugin, chain->iface, patch->slot, hook.post}});
-    std::sort(all.begin(), all.end(), [](const Listed &a, const Listed &b) { return a.serial < b.serial; });
     if (!out || max <= 0)
         return 0;
-    int count = std::min(max, static_cast<int>(all.size()));
-    for (int i = 0; i < count; ++i)
-        out[i] = all[i].info;
-    return count;
-}
-
-// The hook stops running at once; its place in the chain goes at the next compaction. The
-// binding is destroyed now, while its module is surely loaded, even when its handler is the
-// one removing it: BoundHandler::Call touches nothing of itself once the handler returns.
-bool HookCore::Drop(Patch &patch, Chain &chain, Hook &hook)
-{
-    IHookDelegate *handler = hook.handler;
-    hook.handler = nullptr;
-    --chain.live;
-    --patch.live;
-    compactPending_ = true;
-    bool settled = Settle(patch);
-    handler->DeleteThis();
-    return settled;
-}
-
-// Makes the table entry hold what the patch needs now: the method itself when no hook is
-// left, else entry code of a module that still has a hook there, so that a plug-in's module
-// can be unloaded once its own hooks are gone.
-bool HookCore::Settle(Patch &patch)
-{
-    void *wanted = patch.original;
-    Plugin owner = 0;
-    if (patch.live > 0)
+    // Written in placement order: each pass takes the earliest hook not yet written.
+    int written = 0;
+    unsigned after = 0;
+    bool first = true;
+    while (written < max)
     {
-        wanted = nullptr;
-        for (const auto &chain : patch.chains)
-            for (const Hook &hook : chain->hooks)
-            {
-                if (!hook.handler)
-                    continue;
-                if (hook.entry == patch.installed)
-                {
-                    // Plug-ins in one module share entry code: the one still hooking keeps it.
-                    patch.installedBy = hook.plugin;
-                    return true;
-                }
-                if (!wanted)
-                {
-                    wanted = hook.entry;
-                    owner = hook.plugin;
-                }
-            }
+        const HookEntry *earliest = nullptr;
+        HookInfo info{};
+        for (const auto &container : containers_)
+            for (const auto &manager : container->managers)
+                for (const auto &entry : manager->entries)
+                    for (const auto &iface : entry->ifaces)
+                        for (bool post : {false, true})
+                            for (const HookEntry &hook : (post ? iface->post : iface->pre).hooks)
+                                if ((first || hook.serial > after) && (!earliest || hook.serial < earliest->serial))
+                                {
+                                    earliest = &hook;
+                                    info = HookInfo{hook.plugin, iface->ptr, manager->tableIndex, post};
+                                }
+        if (!earliest)
+            break;
+        out[written++] = info;
+        after = earliest->serial;
+        first = false;
     }
-    if (patch.installed == wanted)
-        return true;
-    if (!WriteTableEntry(&patch.vtable[patch.slot], wanted))
-        return false;
-    patch.installed = wanted;
-    patch.installedBy = owner;
-    return true;
-}
-
-// Only while no call runs: frames hold chains and walk them by position.
-void HookCore::Compact()
-{
-    for (auto &patch : patches_)
-    {
-        for (auto &chain : patch->chains)
-        {
-            auto &hooks = chain->hooks;
-            hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook &h) { return !h.handler; }),
-                        hooks.end());
-        }
-        auto &chains = patch->chains;
-        chains.erase(std::remove_if(chains.begin(), chains.end(),
-                                    [](const std::unique_ptr<Chain> &c) { return c->hooks.empty(); }),
-                     chains.end());
-        Settle(*patch); // retries a write-back that failed before
-    }
-    patches_.erase(std::remove_if(patches_.begin(), patches_.end(),
-                                  [](const std::unique_ptr<Patch> &p) {
-                                      return p->chains.empty() && p->installed == p->original;
-                                  }),
-                   patches_.end());
-    compactPending_ = false;
+    return written;
 }
 } // namespace SourceHook

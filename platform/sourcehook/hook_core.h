@@ -1,19 +1,31 @@
-// The host's hook core: the table of placed hooks and the virtual-table entries replaced for
-// them. Plug-ins see it only as ISourceHook (sourcehook/sourcehook.h).
+// The host's hook core, interface 4 as implementation 3 behaves where a module can see it.
+// Plug-ins see it only as ISourceHook (sourcehook/interfaces.h); the host also pauses,
+// unloads and lists through the members below the interface.
+//
+// Its records, from the top: a container per (prototype, table offset, table index) holds
+// every module's hook manager for that method, highest version first; the first one serves
+// the method, its hook function written into every hooked table entry. A manager's entries
+// (VfnPtr) each hold the objects hooked through that entry (Iface), each with a pre and a
+// post list of handlers.
+//
+// What a running hooked call holds stays valid while it runs: records taken out meanwhile
+// are kept until the outermost loop ends, and iterators live in a pool of the core's own, so
+// that no hooked call allocates.
 // Threading: main thread only, like everything it serves.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "sourcehook/sourcehook.h"
+#include "sourcehook/interfaces.h"
 
 namespace SourceHook
 {
+// One placed hook, for the host's listing.
 struct HookInfo
 {
     Plugin plugin;
-    void *iface;
+    void *iface; // the object as the hooked table's part of it
     int slot;
     bool post;
 };
@@ -21,80 +33,121 @@ struct HookInfo
 class HookCore final : public ISourceHook
 {
 public:
-    HookCore() = default;
-    // Removes every hook still placed. The host unloads a plug-in's module only after removing
-    // that plug-in's hooks, so the handlers left here can still be destroyed by their code.
+    HookCore();
+    // Puts back every table entry still hooked and destroys the handlers left: the host
+    // unloads a module only after its hooks are gone, so their code is still there.
     ~HookCore();
     HookCore(const HookCore &) = delete;
     HookCore &operator=(const HookCore &) = delete;
 
-    bool AddHook(Plugin plugin, void *iface, int slot, bool post, IHookDelegate *handler, const HandlerKey &key,
-                 void *entry) override;
-    bool RemoveHook(Plugin plugin, void *iface, int slot, bool post, const HandlerKey &key) override;
-
-    CallFrame *BeginCall(CallFrame *local) override;
-    IHookDelegate *NextHandler(CallFrame *frame) override;
-    void EndCall(CallFrame *local) override;
+    int GetIfaceVersion() override;
+    int GetImplVersion() override;
+    bool AddHook(Plugin plugin, void *iface, int thisOffset, HookManagerPubFunc manager, ISHDelegate *handler,
+                 bool post) override;
+    bool RemoveHook(Plugin plugin, void *iface, int thisOffset, HookManagerPubFunc manager, ISHDelegate *handler,
+                    bool post) override;
+    bool IsPluginInUse(Plugin plugin) override;
+    GenericCallClass *GetCallClass(void *iface, size_t size) override;
+    void ReleaseCallClass(GenericCallClass *callClass) override;
     void SetRes(META_RES result) override;
-    void *BeginRecall(int slot) override;
-    void EndRecall(META_RES result) override;
+    META_RES GetPrevRes() override;
+    META_RES GetStatus() override;
+    const void *GetOrigRet() override;
+    const void *GetOverrideRet() override;
+    void *GetIfacePtr() override;
+    void HookLoopBegin(IIface *iface) override;
+    void HookLoopEnd() override;
+    void SetCurResPtr(META_RES *result) override;
+    void SetPrevResPtr(META_RES *result) override;
+    void SetStatusPtr(META_RES *result) override;
+    void SetIfacePtrPtr(void **iface) override;
+    void SetOrigRetPtr(const void *value) override;
+    void SetOverrideRetPtr(void *value) override;
+    bool ShouldContinue() override;
+    void RemoveHookManager(Plugin plugin, HookManagerPubFunc manager) override;
+    void DoRecall() override;
+    void *GetOverrideRetPtr() override;
+    void *SetupHookLoop(META_RES *status, META_RES *previous, META_RES *current, void **iface,
+                        const void *originalValue, void *overrideValue) override;
 
-    // Removes every hook of `plugin`; what other plug-ins placed keeps working. True when no
-    // table entry is left holding that plug-in's entry code (each went back to the method or
-    // to another module's entry code); false when some write-back failed, and then the
-    // plug-in's module must stay loaded.
-    bool RemoveAllHooks(Plugin plugin);
-    int CountHooks(Plugin plugin) const;
-    // While a plug-in is paused its handlers are passed over, in calls already running too;
-    // its hooks stay placed. RemoveAllHooks ends a pause.
+    // The host's side. UnloadPlugin removes every hook and hook manager of `plugin`, the
+    // slots its managers served moving to other modules' managers; false when a table entry
+    // could not be written and still runs that plug-in's code, so its module must stay.
+    bool UnloadPlugin(Plugin plugin);
+    // A paused plug-in's handlers are passed over; its hooks stay placed.
     void PausePlugin(Plugin plugin);
     void UnpausePlugin(Plugin plugin);
-    bool IsPaused(Plugin plugin) const;
-    // Fills `out` with up to `max` placed hooks, of every plug-in, in the order they were
-    // placed; returns how many it wrote.
+    int CountHooks(Plugin plugin) const;
+    // Up to `max` placed hooks, of every plug-in, in the order they were placed.
     int ListHooks(HookInfo *out, int max) const;
 
-private:
-    struct Hook
+    struct HookEntry
     {
+        ISHDelegate *handler;
+        bool paused;
         Plugin plugin;
-        bool post;
-        IHookDelegate *handler; // null once removed
-        HandlerKey key;
-        void *entry;     // the placing module's entry code for the method
-        unsigned serial; // placement order
+        int thisOffset;
+        unsigned serial; // placement order, for the listing
     };
-    // The hooks on one object's method, in placement order. A removed hook keeps its place,
-    // without handler, while calls are running, since their frames walk the chain by position.
-    struct Chain
+    class HookList;
+    class Iter;
+    class Iface;
+    class VfnPtr;
+    class Manager;
+    struct Container;
+    class CallClassImpl;
+
+private:
+    enum class Recall
     {
-        void *iface;
-        int live;
-        std::vector<Hook> hooks;
+        No,
+        Pre,
+        PostSkip,   // the recalled loop's first question: skip its pre handlers and the method
+        PostResume, // then run its post handlers
     };
-    // One table entry and the chains of every object whose calls pass through it.
-    struct Patch
+    struct Loop
     {
-        void **vtable;
-        int slot;
-        void *original;
-        void *installed; // what the table entry holds now
-        int live;
-        Plugin installedBy; // whose entry code `installed` is, when it is not `original`
-        std::vector<std::unique_ptr<Chain>> chains;
+        META_RES *status;
+        META_RES *previous;
+        META_RES *current;
+        META_RES heldStatus; // the status kept aside while a post recall skips the method
+        bool shouldContinue;
+        Recall recall;
+        Iface *iface;
+        const void *originalValue;
+        void *overrideValue;
+        void **ifacePtr;
     };
 
-    Patch *FindPatch(void **vtable, int slot) const;
-    static Chain *FindChain(const Patch &patch, const void *iface);
-    bool Drop(Patch &patch, Chain &chain, Hook &hook);
-    bool Settle(Patch &patch);
-    void Compact();
+    Container *FindContainer(const char *proto, int tableOffset, int tableIndex);
+    Container &AddContainer(const char *proto, int tableOffset, int tableIndex);
+    Manager *AddManager(Container &container, const Manager &info);
+    void MoveEntries(Manager &from, Manager &to);
+    bool Patch(VfnPtr &entry, const Manager &manager);
+    bool RemoveMatching(Plugin plugin, Manager &manager, VfnPtr &entry, Iface &iface, ISHDelegate *probe,
+                        int thisOffset, bool post);
+    void Retire(Manager &manager, VfnPtr &entry, Iface &iface);
+    void SetPaused(Plugin plugin, bool paused);
+    void FixIterators(const HookList &list, int erased);
+    void ApplyCallClassPatches(void *iface, int tableOffset, int tableIndex, void *original);
+    void RemoveCallClassPatches(void *iface, int tableOffset, int tableIndex);
+    Loop *Front();
+    Loop *Second();
 
-    std::vector<std::unique_ptr<Patch>> patches_;
-    std::vector<Plugin> paused_;
-    CallFrame *current_ = nullptr; // the innermost hooked call in progress
-    int activeCalls_ = 0;
-    bool compactPending_ = false;
+    friend class HookList;
+    IHookList::IIter *TakeIter(HookList &list);
+    void GiveBackIter(IHookList::IIter *iter);
+
+    std::vector<std::unique_ptr<Container>> containers_;
+    std::vector<std::unique_ptr<CallClassImpl>> callClasses_;
+    std::vector<Loop> loops_;
+    std::vector<std::unique_ptr<Iter>> iterPool_;
+    std::vector<Iter *> freeIters_;
+    std::vector<Iter *> usedIters_; // in the order taken
+    // Records taken out while a loop ran; freed when the outermost loop ends.
+    std::vector<std::unique_ptr<Iface>> retiredIfaces_;
+    std::vector<std::unique_ptr<VfnPtr>> retiredEntries_;
+    bool writeFailed_ = false;
     unsigned nextSerial_ = 0;
 };
 } // namespace SourceHook

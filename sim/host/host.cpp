@@ -227,7 +227,7 @@ void Host::Release(std::vector<std::unique_ptr<LoadedPlugin>>::iterator it)
         console_.Print(Format("[META] Plug-in %d left %d hook(s) in place; removed them", plugin.id, left).c_str());
     // Asked even with no hook left: a table entry its own removal could not restore still
     // runs its code, and then the library must stay.
-    if (!hooks_->RemoveAllHooks(plugin.id) && plugin.library)
+    if (!hooks_->UnloadPlugin(plugin.id) && plugin.library)
     {
         console_.Print(
             Format("[META] Plug-in %d's code is still in a virtual table; its library stays loaded", plugin.id).c_str());

@@ -5,6 +5,16 @@
 #include "engine/igameevents.h"
 #include "sourcehook/sourcehook.h"
 
+SH_DECL_HOOK1_void(IServerGameDLL, GameFrame, SH_NOATTRIB, 0, bool);
+SH_DECL_HOOK6(IServerGameDLL, LevelInit, SH_NOATTRIB, 0, bool, const char *, const char *, const char *, const char *,
+              bool, bool);
+SH_DECL_HOOK0_void(IServerGameDLL, LevelShutdown, SH_NOATTRIB, 0);
+SH_DECL_HOOK2(IGameEventManager2, FireEvent, SH_NOATTRIB, 0, bool, IGameEvent *, bool);
+SH_DECL_HOOK1_void(IServerGameClients, SetCommandClient, SH_NOATTRIB, 0, int);
+SH_DECL_HOOK2_void(IServerGameClients, ClientPutInServer, SH_NOATTRIB, 0, edict_t *, const char *);
+SH_DECL_HOOK3_void(IServerGameDLL, ServerActivate, SH_NOATTRIB, 0, edict_t *, int, int);
+SH_DECL_HOOK0(IVEngineServer, GetMapEntitiesString, SH_NOATTRIB, 0, const char *);
+
 namespace
 {
 enum HookId
@@ -26,12 +36,17 @@ struct HookRow
     bool (*remove)();
 };
 
-// One row per hook: the same four values serve placement and removal.
-#define QUORVEL_HOOK(Method, member, Handler, post)                                                          \
+// One row per hook: the same values serve placement and removal.
+#define QUORVEL_HOOK(Iface, Method, member, Handler, post)                                                   \
     HookRow                                                                                                  \
     {                                                                                                        \
-        [] { return SH_ADD_HOOK(Method, g_QuorvelPlugin.member, &g_QuorvelPlugin, Handler, post); },          \
-        [] { return SH_REMOVE_HOOK(Method, g_QuorvelPlugin.member, &g_QuorvelPlugin, Handler, post); }        \
+        [] {                                                                                                 \
+            return SH_ADD_HOOK_MEMFUNC(Iface, Method, g_QuorvelPlugin.member, &g_QuorvelPlugin, Handler, post); \
+        },                                                                                                   \
+            [] {                                                                                             \
+                return SH_REMOVE_HOOK_MEMFUNC(Iface, Method, g_QuorvelPlugin.member, &g_QuorvelPlugin, Handler, \
+                                              post);                                                         \
+            }                                                                                                \
     }
 
 const bool PRE = false;
@@ -39,14 +54,15 @@ const bool POST = true;
 
 // Indexed by HookId (same order as the enum), which is also the placement order.
 const HookRow kHooks[HOOK_COUNT] = {
-    QUORVEL_HOOK(&IServerGameDLL::GameFrame, serverGameDll, &QuorvelPlugin::GameFrame, POST),
-    QUORVEL_HOOK(&IServerGameDLL::LevelInit, serverGameDll, &QuorvelPlugin::LevelInit, POST),
-    QUORVEL_HOOK(&IServerGameDLL::LevelShutdown, serverGameDll, &QuorvelPlugin::LevelShutdown, PRE),
-    QUORVEL_HOOK(&IGameEventManager2::FireEvent, gameEventManager, &QuorvelPlugin::FireEvent_Handler, PRE),
-    QUORVEL_HOOK(&IServerGameClients::SetCommandClient, serverGameClients, &QuorvelPlugin::SetCommandClient, POST),
-    QUORVEL_HOOK(&IServerGameClients::ClientPutInServer, serverGameClients, &QuorvelPlugin::ClientPutInServer, POST),
-    QUORVEL_HOOK(&IServerGameDLL::ServerActivate, serverGameDll, &QuorvelPlugin::ServerActivate, POST),
-    QUORVEL_HOOK(&IVEngineServer::GetMapEntitiesString, engine, &QuorvelPlugin::GetMapEntitiesString, POST),
+    QUORVEL_HOOK(IServerGameDLL, GameFrame, serverGameDll, &QuorvelPlugin::GameFrame, POST),
+    // Pre: the game builds the level from this call's argument, so the rewrite must reach it.
+    QUORVEL_HOOK(IServerGameDLL, LevelInit, serverGameDll, &QuorvelPlugin::LevelInit, PRE),
+    QUORVEL_HOOK(IServerGameDLL, LevelShutdown, serverGameDll, &QuorvelPlugin::LevelShutdown, PRE),
+    QUORVEL_HOOK(IGameEventManager2, FireEvent, gameEventManager, &QuorvelPlugin::FireEvent_Handler, PRE),
+    QUORVEL_HOOK(IServerGameClients, SetCommandClient, serverGameClients, &QuorvelPlugin::SetCommandClient, POST),
+    QUORVEL_HOOK(IServerGameClients, ClientPutInServer, serverGameClients, &QuorvelPlugin::ClientPutInServer, POST),
+    QUORVEL_HOOK(IServerGameDLL, ServerActivate, serverGameDll, &QuorvelPlugin::ServerActivate, POST),
+    QUORVEL_HOOK(IVEngineServer, GetMapEntitiesString, engine, &QuorvelPlugin::GetMapEntitiesString, POST),
 };
 
 const HookId kRemovalOrder[HOOK_COUNT] = {

@@ -11,13 +11,13 @@
 
 bool roundRunning;
 
-// Post: the game has built the level from the engine's string. It builds it again from ents,
-// the copy every later request for the map's entity string is answered with.
+// Pre: the game builds the level from this call's entity string, so the call is carried on
+// with ents, the copy (rewritten or not) that every later request for the string gets too.
 bool QuorvelPlugin::LevelInit(const char *mapName, const char *mapEntities, const char *oldLevel,
                               const char *landmarkName, bool loadGame, bool background)
 {
     CopyMapEntities(mapEntities, optReplacePhysics);
-    RETURN_META_VALUE_NEWPARAMS(MRES_SUPERCEDE, &IServerGameDLL::LevelInit,
+    RETURN_META_VALUE_NEWPARAMS(MRES_IGNORED, false, &IServerGameDLL::LevelInit,
                                 (mapName, ents, oldLevel, landmarkName, loadGame, background));
 }
 

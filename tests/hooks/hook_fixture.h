@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "hook_core.h"
+#include "sample_hooks.h"
 #include "spies.h"
 
 class HookTest : public ::testing::Test
@@ -25,6 +26,33 @@ protected:
         spies.back()->name = name;
         spies.back()->trace = &trace;
         return *spies.back();
+    }
+
+    // What a hook manager tells the core about its method.
+    struct ManagerReport final : SourceHook::IHookManagerInfo
+    {
+        SourceHook::IVfnPtr *FindVfnPtr(void *) override { return nullptr; }
+        void SetInfo(int vtableOffset, int vtableIndex, const char *prototype) override
+        {
+            offset = vtableOffset;
+            index = vtableIndex;
+            proto = reinterpret_cast<const SourceHook::ProtoInfo *>(prototype);
+        }
+        void SetHookfuncVfnptr(void *hookFunctionCell) override { cell = hookFunctionCell; }
+        void SetVersion(int managerVersion) override { version = managerVersion; }
+        void *HookFunction() const { return cell ? *static_cast<void **>(cell) : nullptr; }
+
+        int offset = -1;
+        int index = -1;
+        const SourceHook::ProtoInfo *proto = nullptr;
+        void *cell = nullptr;
+        int version = -1;
+    };
+    static ManagerReport Report(SourceHook::HookManagerPubFunc manager)
+    {
+        ManagerReport report;
+        EXPECT_EQ(0, manager(SourceHook::HA_GetInfo, &report));
+        return report;
     }
 
     template <class M>

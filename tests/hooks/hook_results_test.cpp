@@ -54,7 +54,7 @@ TEST_P(HookResultTest, DecidesTheCallAndTheValue)
         spy.result = c.handlers[i].result;
         spy.addValue = c.handlers[i].value;
         spy.act = c.handlers[i].act;
-        ASSERT_TRUE(SH_ADD_HOOK(&ISample::Add, sample.get(), &spy, &Spy::Add, c.handlers[i].post));
+        ASSERT_TRUE(SH_ADD_HOOK_MEMFUNC(ISample, Add, sample.get(), &spy, &Spy::Add, c.handlers[i].post));
     }
     EXPECT_EQ(sample->Add(2, 3), c.returned);
     EXPECT_EQ(trace, c.trace);
@@ -81,7 +81,7 @@ TEST_F(HookTest, HandlersRunInPlacementOrderAroundTheMethod)
         bool post;
     } placed[] = {{"postA", true}, {"preB", false}, {"postC", true}, {"preD", false}};
     for (const auto &p : placed)
-        ASSERT_TRUE(SH_ADD_HOOK(&ISample::Add, sample.get(), &MakeSpy(p.name), &Spy::Add, p.post));
+        ASSERT_TRUE(SH_ADD_HOOK_MEMFUNC(ISample, Add, sample.get(), &MakeSpy(p.name), &Spy::Add, p.post));
     EXPECT_EQ(sample->Add(1, 1), 2);
     EXPECT_EQ(trace, (Trace{"preB(1,1)", "preD(1,1)", "Add(1,1)", "postA(1,1)", "postC(1,1)"}));
 }
@@ -90,8 +90,8 @@ TEST_F(HookTest, VoidMethodSupercededInPreIsSkipped)
 {
     Spy &pre = MakeSpy("pre");
     pre.result = MRES_SUPERCEDE;
-    ASSERT_TRUE(SH_ADD_HOOK(&ISample::Tick, sample.get(), &pre, &Spy::Tick, false));
-    ASSERT_TRUE(SH_ADD_HOOK(&ISample::Tick, sample.get(), &MakeSpy("post"), &Spy::Tick, true));
+    ASSERT_TRUE(SH_ADD_HOOK_MEMFUNC(ISample, Tick, sample.get(), &pre, &Spy::Tick, false));
+    ASSERT_TRUE(SH_ADD_HOOK_MEMFUNC(ISample, Tick, sample.get(), &MakeSpy("post"), &Spy::Tick, true));
     sample->Tick(true);
     EXPECT_EQ(trace, (Trace{"pre(1)", "post(1)"}));
 }
@@ -101,11 +101,11 @@ TEST_F(HookTest, PointerAndBoolMethodsPassArgumentsAndValues)
     Spy &describe = MakeSpy("describe");
     describe.result = MRES_SUPERCEDE;
     describe.describeValue = "replaced";
-    ASSERT_TRUE(SH_ADD_HOOK(&ISample::Describe, sample.get(), &describe, &Spy::Describe, true));
+    ASSERT_TRUE(SH_ADD_HOOK_MEMFUNC(ISample, Describe, sample.get(), &describe, &Spy::Describe, true));
     Spy &accept = MakeSpy("accept");
     accept.result = MRES_OVERRIDE;
     accept.acceptValue = false;
-    ASSERT_TRUE(SH_ADD_HOOK(&ISample::Accept, sample.get(), &accept, &Spy::Accept, false));
+    ASSERT_TRUE(SH_ADD_HOOK_MEMFUNC(ISample, Accept, sample.get(), &accept, &Spy::Accept, false));
 
     EXPECT_STREQ(sample->Describe(4), "replaced");
     EXPECT_FALSE(sample->Accept("bob", 3));
@@ -119,9 +119,9 @@ TEST_F(HookTest, AThisAdjustingTableEntryIsHookedLikeAnyOther)
     Spy &spy = MakeSpy("pre");
     spy.result = MRES_OVERRIDE;
     spy.addValue = 40;
-    ASSERT_TRUE(SH_ADD_HOOK(&ISample::Add, secondary.get(), &spy, &Spy::Add, false));
+    ASSERT_TRUE(SH_ADD_HOOK_MEMFUNC(ISample, Add, secondary.get(), &spy, &Spy::Add, false));
     EXPECT_EQ(secondary->Add(1, 2), 40);
-    EXPECT_TRUE(SH_REMOVE_HOOK(&ISample::Add, secondary.get(), &spy, &Spy::Add, false));
+    EXPECT_TRUE(SH_REMOVE_HOOK_MEMFUNC(ISample, Add, secondary.get(), &spy, &Spy::Add, false));
     EXPECT_EQ(TableEntry(secondary.get(), &ISample::Add), original);
     EXPECT_EQ(secondary->Add(1, 2), 3);
     EXPECT_EQ(trace, (Trace{"pre(1,2)", "Add(1,2)", "Add(1,2)"}));

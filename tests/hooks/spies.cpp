@@ -25,7 +25,7 @@ int Spy::Add(int a, int b)
     if (act == Act::ReportNothing)
         return addValue;
     if (act == Act::Recall)
-        RETURN_META_VALUE_NEWPARAMS(result, &ISample::Add, (newA, newB));
+        RETURN_META_VALUE_NEWPARAMS(result, addValue, &ISample::Add, (newA, newB));
     RETURN_META_VALUE(result, addValue);
 }
 
@@ -35,7 +35,7 @@ bool Spy::Accept(const char *nameArg, int level)
 {
     Note(std::string(nameArg) + "," + std::to_string(level));
     if (act == Act::Recall)
-        RETURN_META_VALUE_NEWPARAMS(result, &ISample::Accept, (newName, level));
+        RETURN_META_VALUE_NEWPARAMS(result, acceptValue, &ISample::Accept, (newName, level));
     RETURN_META_VALUE(result, acceptValue);
 }
 

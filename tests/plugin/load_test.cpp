@@ -125,7 +125,7 @@ TEST_F(PluginLoadTest, PlacesItsEightHooksInOrder)
     };
     const Expected expected[] = {
         {engine.GameDll(), SourceHook::SlotOf(&IServerGameDLL::GameFrame), true},
-        {engine.GameDll(), SourceHook::SlotOf(&IServerGameDLL::LevelInit), true},
+        {engine.GameDll(), SourceHook::SlotOf(&IServerGameDLL::LevelInit), false},
         {engine.GameDll(), SourceHook::SlotOf(&IServerGameDLL::LevelShutdown), false},
         {engine.GameEvents(), SourceHook::SlotOf(&IGameEventManager2::FireEvent), false},
         {engine.GameClients(), SourceHook::SlotOf(&IServerGameClients::SetCommandClient), true},

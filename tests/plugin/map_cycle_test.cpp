@@ -17,7 +17,6 @@
 
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
-using ::testing::IsEmpty;
 using ::testing::HasSubstr;
 
 namespace
@@ -60,7 +59,7 @@ TEST_F(MapCycleTest, TheGameBuildsFromThePluginsCopyAndEveryRequestGetsIt)
     EXPECT_THAT(Exec("ents prop_physics_multiplayer"), ElementsAre(HasSubstr("oildrum001.mdl"),
                                                                    HasSubstr("CinderBlock01a.mdl"),
                                                                    HasSubstr("wood_crate001a.mdl"), "3 entities"));
-    // Built twice, the level holds its 8 entities once, on the edicts after the 8 clients'.
+    // Built once, from the copy: the level's 8 entities on the edicts after the 8 clients'.
     EXPECT_EQ(1 + 8 + 8, server().engine().EngineServer()->GetEntityCount());
 }
 
@@ -94,7 +93,9 @@ TEST(MapCutTest, AStringBeyondTheCapacityReachesTheGameCut)
         server.TakeOutput();
 
         ASSERT_TRUE(server.Execute("map dm_long")) << c.what;
-        EXPECT_THAT(server.TakeOutput(), IsEmpty()) << c.what << ": no message";
+        // The plug-in says nothing; the game, built from the cut string alone, finds its end.
+        EXPECT_THAT(server.TakeOutput(), ElementsAre(HasSubstr("a quote is never closed; the rest of the map is skipped")))
+            << c.what;
         const std::string received = server.engine().Game()->LevelEntities();
         // Compared whole: a difference between texts this long is not worth printing.
         const std::string answered = AnswerToARequest(server);

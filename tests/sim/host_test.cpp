@@ -453,7 +453,7 @@ TEST_F(HostTest, MetaPauseSkipsThePluginsHooksAndKeepsItsCommands)
     Exec("meta pause 1");
     ASSERT_TRUE(server().host().UnloadPlugin(1));
     EXPECT_EQ(0, server().host().Hooks().CountHooks(1));
-    EXPECT_FALSE(server().host().Hooks().IsPaused(1));
+    EXPECT_FALSE(server().host().IsPaused(1));
 }
 
 TEST_F(HostTest, MetaFactoryOffersTheHookCoreOnly)

@@ -176,25 +176,39 @@ bool TestAccessor::RegisterConCommandBase(ConCommandBase *command)
                                      command);
 }
 
+SH_DECL_HOOK6(IServerGameDLL, LevelInit, SH_NOATTRIB, 0, bool, const char *, const char *, const char *, const char *,
+              bool, bool);
+SH_DECL_HOOK3_void(IServerGameDLL, ServerActivate, SH_NOATTRIB, 0, edict_t *, int, int);
+SH_DECL_HOOK1_void(IServerGameDLL, GameFrame, SH_NOATTRIB, 0, bool);
+SH_DECL_HOOK0_void(IServerGameDLL, LevelShutdown, SH_NOATTRIB, 0);
+SH_DECL_HOOK5(IServerGameClients, ClientConnect, SH_NOATTRIB, 0, bool, edict_t *, const char *, const char *, char *,
+              int);
+SH_DECL_HOOK2_void(IServerGameClients, ClientPutInServer, SH_NOATTRIB, 0, edict_t *, const char *);
+SH_DECL_HOOK2_void(IServerGameClients, ClientActive, SH_NOATTRIB, 0, edict_t *, bool);
+SH_DECL_HOOK1_void(IServerGameClients, ClientDisconnect, SH_NOATTRIB, 0, edict_t *);
+SH_DECL_HOOK1_void(IServerGameClients, ClientCommand, SH_NOATTRIB, 0, edict_t *);
+SH_DECL_HOOK1_void(IServerGameClients, SetCommandClient, SH_NOATTRIB, 0, int);
+SH_DECL_HOOK2(IGameEventManager2, FireEvent, SH_NOATTRIB, 0, bool, IGameEvent *, bool);
+
 bool TestPlugin::Hooks(bool add)
 {
     bool all = true;
-#define TEST_HOOK(method, iface, handler)                                                               \
-    all &= add ? SH_ADD_HOOK(method, iface, this, handler, false) : SH_REMOVE_HOOK(method, iface, this, handler, false)
-    TEST_HOOK(&IServerGameDLL::LevelInit, gameDll, &TestPlugin::LevelInit);
-    TEST_HOOK(&IServerGameDLL::ServerActivate, gameDll, &TestPlugin::ServerActivate);
-    TEST_HOOK(&IServerGameDLL::GameFrame, gameDll, &TestPlugin::GameFrame);
-    TEST_HOOK(&IServerGameDLL::LevelShutdown, gameDll, &TestPlugin::LevelShutdown);
-    TEST_HOOK(&IServerGameClients::ClientConnect, gameClients, &TestPlugin::ClientConnect);
-    TEST_HOOK(&IServerGameClients::ClientPutInServer, gameClients, &TestPlugin::ClientPutInServer);
-    TEST_HOOK(&IServerGameClients::ClientActive, gameClients, &TestPlugin::ClientActive);
-    TEST_HOOK(&IServerGameClients::ClientDisconnect, gameClients, &TestPlugin::ClientDisconnect);
-    TEST_HOOK(&IServerGameClients::ClientCommand, gameClients, &TestPlugin::ClientCommand);
-    TEST_HOOK(&IServerGameClients::SetCommandClient, gameClients, &TestPlugin::SetCommandClient);
-#undef TEST_HOOK
+#define TEST_HOOK(ifacetype, method, iface)                                                                   \
+    all &= add ? SH_ADD_HOOK_MEMFUNC(ifacetype, method, iface, this, &TestPlugin::method, false)                \
+               : SH_REMOVE_HOOK_MEMFUNC(ifacetype, method, iface, this, &TestPlugin::method, false)
+    TEST_HOOK(IServerGameDLL, LevelInit, gameDll);
+    TEST_HOOK(IServerGameDLL, ServerActivate, gameDll);
+    TEST_HOOK(IServerGameDLL, GameFrame, gameDll);
+    TEST_HOOK(IServerGameDLL, LevelShutdown, gameDll);
+    TEST_HOOK(IServerGameClients, ClientConnect, gameClients);
+    TEST_HOOK(IServerGameClients, ClientPutInServer, gameClients);
+    TEST_HOOK(IServerGameClients, ClientActive, gameClients);
+    TEST_HOOK(IServerGameClients, ClientDisconnect, gameClients);
+    TEST_HOOK(IServerGameClients, ClientCommand, gameClients);
+    TEST_HOOK(IServerGameClients, SetCommandClient, gameClients);
     if (events)
-        all &= add ? SH_ADD_HOOK(&IGameEventManager2::FireEvent, events, this, &TestPlugin::FireEvent, false)
-                   : SH_REMOVE_HOOK(&IGameEventManager2::FireEvent, events, this, &TestPlugin::FireEvent, false);
+        TEST_HOOK(IGameEventManager2, FireEvent, events);
+#undef TEST_HOOK
     return all;
 }
 

@@ -17,7 +17,7 @@ struct SimEntityInfo
 {
     char className[64];
     char modelName[128];
-    char lastCall[32]; // name of the last virtual method called on the entity
+    char lastCall[32]; // name of the last method called on the entity or its physics object
     Vector origin;
     QAngle angles;
     Vector velocity;
@@ -39,12 +39,14 @@ struct SimEntityInfo
     bool physicsDrag;
     bool physicsMotion;
     float physicsMass;
-    // The latest virtual calls made on the entity from outside, oldest first, each its method's
-    // name and what it was asked: "SetModel models/a.mdl", "KeyValue rendermode=0",
-    // "Teleport origin=(1 2 3) angles=- velocity=-" ("-": a null argument).
+    // The latest of what was done to the entity from outside, oldest first: virtual calls, each
+    // its method's name and what it was asked ("SetModel models/a.mdl", "KeyValue rendermode=0",
+    // "Teleport origin=(1 2 3) angles=- velocity=-", "-": a null argument); its physics object's
+    // switches ("EnableGravity 0", "SetMass 40"); and its described fields written directly
+    // ("write m_flGravity=1").
     char calls[kSimRecordedCalls][kSimCallLength];
     int callCount;
-    unsigned callTotal;  // calls recorded over the entity's life, so a watcher can tell new ones
+    unsigned callTotal;  // entries recorded over the entity's life, so a watcher can tell new ones
     bool removalPending; // removed, to be freed at the end of the frame
     bool hasEdict;
     int npcState; // scripted creatures

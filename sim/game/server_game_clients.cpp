@@ -2,6 +2,7 @@
 #include "engine_interfaces.h"
 #include "entities/entity_factory.h"
 #include "entities/entity_list.h"
+#include "entities/field_watch.h"
 #include "entities/player.h"
 #include "game_interfaces.h"
 #include "teams.h"
@@ -30,6 +31,7 @@ public:
     {
         if (EntityOfEdict(entity))
             return; // already in
+        const GameWork work;
         CBasePlayer *player = ToBasePlayer(CreateEntityOnEdict("player", entity));
         if (!player)
             return;

@@ -5,6 +5,7 @@
 #include "entities/base_entity.h"
 #include "entities/entity_factory.h"
 #include "entities/entity_list.h"
+#include "entities/field_watch.h"
 #include "map_loader.h"
 #include "physics_step.h"
 #include "rounds.h"
@@ -41,6 +42,7 @@ public:
         // A level started over a running one replaces it. Its faults were reported when it
         // was first built from the map as the engine read it; a plug-in's copy of that text
         // brings no news.
+        const GameWork work;
         RemoveAllEntities();
         const bool rebuild = m_levelRunning;
         m_levelRunning = true;
@@ -53,6 +55,7 @@ public:
 
     void ServerActivate(edict_t *edictList, int edictCount, int clientMax) override
     {
+        const GameWork work;
         for (int i = 0; i < MAX_EDICTS; ++i)
             if (CBaseEntity *entity = EntityAt(i))
                 entity->Activate();
@@ -60,7 +63,9 @@ public:
 
     void GameFrame(bool simulating) override
     {
+        // Before the frame's own work: whoever hears of the round may act on the entities.
         StartRoundIfDue();
+        const GameWork work;
         if (simulating && g_globals)
             RunPhysicsStep(g_globals->interval_per_tick);
         FreeRemovedEntities();

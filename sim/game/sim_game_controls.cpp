@@ -2,6 +2,7 @@
 #include "engine_interfaces.h"
 #include "entities/entity_factory.h"
 #include "entities/entity_list.h"
+#include "entities/field_watch.h"
 #include "entities/generic_monster.h"
 #include "entities/physics_object.h"
 #include "entities/physics_prop.h"
@@ -32,6 +33,7 @@ public:
         CBasePlayer *player = ToBasePlayer(EntityOfEdict(edict));
         if (!player)
             return false;
+        const GameWork work;
         // Placed, not pushed: the player stands there at rest.
         player->m_origin = origin;
         player->m_velocity = Vector();
@@ -45,6 +47,7 @@ public:
         CBasePlayer *player = ToBasePlayer(EntityOfEdict(edict));
         if (!player)
             return false;
+        const GameWork work;
         player->m_team = team;
         return true;
     }
@@ -80,6 +83,7 @@ public:
             return false;
         // Live, so the address is the game's own entity.
         CBaseEntity *entity = static_cast<CBaseEntity *>(const_cast<void *>(address));
+        NoteOutsideWrites(entity); // so that the record shows them
         *info = SimEntityInfo();
         V_strncpy(info->className, entity->m_entityClass ? entity->m_entityClass : "", sizeof(info->className));
         V_strncpy(info->modelName, entity->m_ModelName ? entity->m_ModelName : "", sizeof(info->modelName));

@@ -121,4 +121,54 @@ TEST_F(GrabStartTest, AGrabWhileHoldingTakesTheNewTargetAndLeavesTheOldOneHeld)
     EXPECT_EQ(Describe(crowbar).gravity, 1.0f);
     EXPECT_FALSE(Describe(drum).physicsGravity) << "the drum was never released";
 }
+
+// What the game records of a grab and its release, which reach the entity through its physics
+// object and its fields rather than its methods; of its own frames it records nothing.
+TEST_F(GrabStartTest, TheGameRecordsAGrabAndItsReleaseAndNothingOfItsOwnFrames)
+{
+    const int alice = Join("alice");
+    const unsigned long aliceHandle = Describe(alice).refHandle;
+    // The entries recorded on the entity since `mark`, the entity access layer's data map
+    // fetches aside; `mark` moves on.
+    auto recorded = [&](int index, unsigned &mark) {
+        const SimEntityInfo info = Describe(index);
+        std::vector<std::string> entries;
+        const unsigned fresh = info.callTotal - mark;
+        for (int i = info.callCount - static_cast<int>(fresh); i < info.callCount; ++i)
+            if (i >= 0 && std::string(info.calls[i]) != "GetDataDescMap")
+                entries.push_back(info.calls[i]);
+        mark = info.callTotal;
+        return entries;
+    };
+    char influence[64];
+    snprintf(influence, sizeof influence, "write m_flLastPhysicsInfluenceTime=%g",
+             server().engine().Globals().curtime + 99999.0f);
+    const struct
+    {
+        const char *what;
+        const char *aim; // pos arguments after the name
+        int target;
+        std::vector<std::string> held, released;
+    } cases[] = {
+        {"a prop", kFacingTheDrum, drum,
+         {"EnableGravity 0", "EnableMotion 1", "EnableDrag 1", "write m_hPhysicsAttacker=" + std::to_string(aliceHandle),
+          influence},
+         {"EnableGravity 1", "EnableDrag 0"}},
+        {"another entity", " -200 300 0 17.354 0", crowbar, {"write m_flGravity=0.0001"}, {"write m_flGravity=1"}},
+    };
+    for (const auto &c : cases)
+    {
+        unsigned mark = Describe(c.target).callTotal;
+        Exec(std::string("pos alice") + c.aim);
+        Exec("as alice +grab");
+        EXPECT_EQ(c.held, recorded(c.target, mark)) << c.what;
+        Exec("run 0.015");
+        EXPECT_THAT(recorded(c.target, mark), ElementsAre(::testing::StartsWith("Teleport origin=- angles=- velocity=(")))
+            << c.what << ": the frame update";
+        Exec("as alice -grab");
+        EXPECT_EQ(c.released, recorded(c.target, mark)) << c.what;
+        Exec("run 1");
+        EXPECT_THAT(recorded(c.target, mark), IsEmpty()) << c.what << ": falling is the game's own work";
+    }
+}
 } // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/text.h"
 #include "resident_memory.h"
 
 namespace
@@ -15,12 +16,16 @@ const char kLimitError[] = "Error: Unable to spawn entity.  Map entity limit exc
 const char kConfigMissing[] = "[QUORVEL] Could not load quorvel_config.txt";
 const long kPrintedFailures = 40;
 
-// The virtual calls through which anything acts on an entity; reading one (its data map,
-// a player's eyes) acts on nothing, and the game's own UpdateOnRemove follows a removal.
+// What acts on an entity, as the game records it: the virtual calls that change it, the
+// switches of its physics object and its fields written directly (a release is nothing but
+// the last two). Reading one (its data map, a player's eyes) acts on nothing, and the game's
+// own UpdateOnRemove follows a removal.
 bool IsAct(const char *call)
 {
-    static const char *const kActs[] = {"Teleport", "SetModel", "KeyValue", "KeyValue(float)", "KeyValue(Vector)",
-                                        "Spawn", "Activate", "CreateVPhysics"};
+    static const char *const kActs[] = {"Teleport",      "SetModel",   "KeyValue",     "KeyValue(float)", "KeyValue(Vector)",
+                                        "Spawn",         "Activate",   "CreateVPhysics",
+                                        "EnableGravity", "EnableDrag", "EnableMotion", "SetMass",
+                                        "write"};
     const size_t length = strcspn(call, " ");
     for (const char *act : kActs)
         if (strlen(act) == length && strncmp(call, act, length) == 0)
@@ -48,6 +53,24 @@ long CountLines(const std::vector<std::string> &output, const std::string &wante
 std::string ToClient(const SoakClient &client, const char *text)
 {
     return "[console -> " + client.name + "] " + text;
+}
+
+bool IsPhysicsClass(const char *className)
+{
+    for (const char *physics : {"prop_physics", "prop_physics_override", "prop_physics_multiplayer"})
+        if (sim::EqualsNoCase(className, physics))
+            return true;
+    return false;
+}
+
+// Whether the game's state shows the entity held by client `holder`, as a grab leaves it: a
+// physics prop floating with drag and crediting its holder, anything else all but weightless.
+bool HeldBy(const SimEntityInfo &info, int holder)
+{
+    if (!IsPhysicsClass(info.className))
+        return info.gravity == 0.0001f;
+    return info.hasPhysics && !info.physicsGravity && info.physicsDrag &&
+           CBaseHandle(info.physicsAttacker).GetEntryIndex() == holder;
 }
 
 bool WriteFile(const std::string &path, const std::string &text)
@@ -177,6 +200,7 @@ void SoakRunner::RunLine(const std::string &line)
             if (!ClientAt(i))
                 held_[i] = false;
     }
+    CheckHintedGrabs();
     int needed = 0;
     const bool pluginCommand = issuer && !waiting && CommandNeeds(command, needed);
     const long propsBefore = props_;
@@ -246,9 +270,28 @@ void SoakRunner::OnHint(int clientIndex, const char *text, const sim::GrabHint &
     if (!Passes(letters, kLetterA | (player ? kLetterB : kLetterC)))
         Fail(grabLetters_, std::string(holder ? holder->name : "?") + " grabbed with letters " + std::to_string(letters) +
                                ", which do not give that: \"" + text + "\"");
-    SimEntityInfo info;
-    if (server_.engine().Game()->DescribeEntity(server_.engine().Edict(grab.entity), &info))
-        ++grabbedThisLevel_[info.refHandle];
+    hinted_.push_back({clientIndex, grab.entity});
+}
+
+// A grab counts as taken only when the game shows it too: the entity named in the hint is held
+// by its holder when the line is done. Until then whatever acts on it is no grab's act.
+void SoakRunner::CheckHintedGrabs()
+{
+    for (const HintedGrab &grab : hinted_)
+    {
+        ++grabSeen_.checked;
+        static SimEntityInfo info; // large; one is enough
+        edict_t *edict = grab.entity > 0 && grab.entity < MAX_EDICTS ? server_.engine().Edict(grab.entity) : nullptr;
+        if (edict && server_.engine().Game()->DescribeEntity(edict, &info) && HeldBy(info, grab.holder))
+        {
+            ++grabbedThisLevel_[info.refHandle];
+            continue;
+        }
+        const SoakClient *holder = ClientAt(grab.holder);
+        Fail(grabSeen_, std::string(holder ? holder->name : "?") + " was told he grabbed #" + std::to_string(grab.entity) +
+                            ", which the game does not show held by him");
+    }
+    hinted_.clear();
 }
 
 void SoakRunner::MapStarted()
@@ -351,6 +394,7 @@ bool SoakRunner::Summary(unsigned long long seed, long requestedFrames, const Me
     };
     row("refusal as the access letters say", access_);
     row("grab taken only with its letters", grabLetters_);
+    row("grab told as the game shows it", grabSeen_);
     row("no act on an entity of another level/grab", staleActs_);
     row("no call on a removed entity", removedCalls_);
     row("grab_spawn within the entity limit", spawnLimit_);
@@ -365,8 +409,9 @@ bool SoakRunner::Summary(unsigned long long seed, long requestedFrames, const Me
                "heap in use (sanitizer's count)", afterFirstMap_.sanitizerHeap / 1048576.0,
                atEnd.sanitizerHeap / 1048576.0, heapMargin / 1048576.0);
     printf("  %-44s %s\n", "memory", memorySteady ? "steady" : "GREW");
-    const bool passed = !access_.failed && !grabLetters_.failed && !staleActs_.failed && !removedCalls_.failed &&
-                        !spawnLimit_.failed && !waiting_.failed && !configReads_.failed && !lineErrors_.failed && memorySteady;
+    const bool passed = !access_.failed && !grabLetters_.failed && !grabSeen_.failed && !staleActs_.failed &&
+                        !removedCalls_.failed && !spawnLimit_.failed && !waiting_.failed && !configReads_.failed &&
+                        !lineErrors_.failed && memorySteady;
     printf("soak result: %s (seed %llu; again: --seed %llu %ld)\n", passed ? "PASS" : "FAIL", seed, seed, requestedFrames);
     return passed;
 }

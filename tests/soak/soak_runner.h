@@ -1,8 +1,10 @@
 // Runs the scenario against the simulated server with the real plug-in and checks, after
 // every line, what a player, the server console and the game show against the soak's own
-// model: refusals against the access letters, grabs against the letters they need, spawns
-// against the entity limit, and every act on an entity against the grabs of the running
-// level (a record that outlived its entity, or its level, acts on the wrong one).
+// model: refusals against the access letters, grabs against the letters they need and against
+// what the game shows held, spawns against the entity limit, and every act on an entity (a
+// call, a switch of its physics object, a field written), as the game records it, against the
+// grabs of the running level (a record that outlived its entity, or its level, acts on the
+// wrong one).
 #pragma once
 
 #include <stddef.h>
@@ -58,6 +60,7 @@ private:
     void CheckCommand(const SoakClient &issuer, const std::string &command, const std::vector<std::string> &output,
                       int countBefore, long newProps);
     void MapStarted();
+    void CheckHintedGrabs();
     // Walks the entities: acts on ones no grab of this level names, calls after a removal.
     void ScanEntities(int teleportedClient);
     // Counts a failure; prints it unless told not to (or too many have been printed).
@@ -76,6 +79,13 @@ private:
     long entityLimit_ = 0;    // the plug-in's MaxEntityCount plus the map's count, as this model has it
 
     bool held_[Scenario::kSlots + 1] = {}; // what each client index was told it holds
+    // The grabs the line's hints told of, client index and entity, until the game is asked.
+    struct HintedGrab
+    {
+        int holder;
+        int entity;
+    };
+    std::vector<HintedGrab> hinted_;
     std::map<unsigned long, int> grabbedThisLevel_; // entity handle -> times grabbed
     std::vector<Seen> seen_;
     std::set<unsigned long> reportedActs_; // entity handles whose wrong acts were printed
@@ -92,6 +102,6 @@ private:
     long printedFailures_ = 0;
     MemorySample afterFirstMap_{};
 
-    SoakCount access_, grabLetters_, staleActs_, removedCalls_, spawnLimit_, waiting_, configReads_, lineErrors_;
+    SoakCount access_, grabLetters_, grabSeen_, staleActs_, removedCalls_, spawnLimit_, waiting_, configReads_, lineErrors_;
     long spawnsCreated_ = 0;
 };

@@ -60,9 +60,10 @@ TEST_F(PropFactoryMembersTest, ADebrisPropTakesTheAnglesAndVelocityGiven)
     const std::string teleport =
         "Teleport " + Triple("origin", &origin.x) + " " + Triple("angles", &angles.x) + " " + Triple("velocity", &velocity.x);
     const std::vector<std::string> calls = Calls(info);
-    ASSERT_EQ(8u, calls.size());
+    ASSERT_EQ(11u, calls.size()) << "eight calls and three fields written";
     EXPECT_EQ(teleport, calls[1]);
-    EXPECT_EQ(teleport, calls[7]);
+    EXPECT_EQ("write m_CollisionGroup=1", calls[3]) << "debris";
+    EXPECT_EQ(teleport, calls[10]);
     factory.Remove(prop);
 }
 
@@ -75,6 +76,7 @@ TEST_F(PropFactoryMembersTest, AnEntityWithoutAnEdictGetsEveryOtherStep)
     EXPECT_FALSE(info.hasEdict);
     const std::string teleport = "Teleport " + Triple("origin", &origin.x) + " angles=- velocity=-";
     EXPECT_EQ((std::vector<std::string>{std::string("SetModel ") + kCrate, teleport, "CreateVPhysics",
+                                        "write m_MoveType=6", "write m_nSolidType=2",
                                         std::string("KeyValue model=") + kCrate, "KeyValue rendercolor=255 255 255",
                                         "KeyValue renderamt=255", "KeyValue rendermode=0", teleport}),
               Calls(info));
@@ -108,7 +110,7 @@ TEST_F(PropFactoryMembersTest, AMonsterStandsScriptedAndSolidByItsPhysics)
     EXPECT_EQ(3, info.npcState);
     EXPECT_EQ((std::vector<std::string>{std::string("SetModel ") + kCrate,
                                         "Teleport " + Triple("origin", &origin.x) + " angles=- velocity=-",
-                                        "CreateVPhysics"}),
+                                        "write m_nSolidType=6", "CreateVPhysics", "write m_NPCState=3"}),
               Calls(info));
     factory.Remove(monster);
 }

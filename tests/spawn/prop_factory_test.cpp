@@ -30,6 +30,8 @@ TEST_F(SpawnTest, APropIsSetUpInTwelveStepsAndNeverSpawned)
                   std::string("SetModel ") + kDrum,
                   TeleportTo(info.origin),
                   "CreateVPhysics",
+                  "write m_MoveType=6",
+                  "write m_nSolidType=2",
                   std::string("KeyValue model=") + kDrum,
                   "KeyValue rendercolor=255 255 255",
                   "KeyValue renderamt=255",

@@ -227,6 +227,8 @@ TEST_F(SpawnCommandsTest, TestSpawnBuildsTheVehicleWhateverTheCaseTyped)
              info.origin.z);
     EXPECT_EQ((std::vector<std::string>{
                   std::string("SetModel ") + kPaths[1],
+                  "write m_nVehicleType=1",
+                  "write m_CollisionGroup=7",
                   "KeyValue model=models/hoggm/hoggm.mdl",
                   "KeyValue solid=6",
                   "KeyValue vehiclescript=scripts/hog.txt",
@@ -253,6 +255,6 @@ TEST_F(SpawnCommandsTest, TestSpawnOfAPropIsTheSpawnWithoutLimitOrMass)
     EXPECT_STREQ(kPaths[2], tested.modelName);
     EXPECT_EQ(spawned.origin, tested.origin);
     EXPECT_EQ(spawned.physicsMass, tested.physicsMass);
-    EXPECT_EQ(Calls(prop).size(), 8u);
+    EXPECT_EQ(Calls(prop).size(), 10u) << "eight calls and two fields written";
 }
 } // namespace

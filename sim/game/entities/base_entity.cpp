@@ -67,7 +67,8 @@ CBaseEntity::CBaseEntity()
     : m_entityClass(nullptr), m_targetName(nullptr), m_ModelName(nullptr), m_flGravity(1.0f), m_iHealth(0),
       m_maxHealth(0), m_team(0), m_CollisionGroup(0), m_spawnOptions(0), m_stateFlags(0), m_MoveType(MOVETYPE_NONE),
       m_MoveCollide(0), m_renderMode(0), m_renderEffect(0), m_tint{255, 255, 255, 255}, m_pPhysicsObject(nullptr),
-      m_pKeyTable(&s_KeyTable), m_Collision(this), m_unmodelled(), m_network(this), m_lastCall(), m_calls(), m_removalPending(false)
+      m_pKeyTable(&s_KeyTable), m_Collision(this), m_unmodelled(), m_network(this), m_lastCall(), m_calls(), m_removalPending(false),
+      m_pDataMap(&s_DataMap), m_workDepth(0)
 {
 }
 
@@ -125,23 +126,23 @@ void CBaseEntity::SetModelIndex(int)
 
 datamap_t *CBaseEntity::GetDataDescMap()
 {
-    NoteCall("GetDataDescMap");
+    const OwnWork work = NoteCall("GetDataDescMap");
     return &s_DataMap;
 }
 
 void CBaseEntity::Spawn()
 {
-    NoteCall("Spawn");
+    const OwnWork work = NoteCall("Spawn");
 }
 
 void CBaseEntity::Precache()
 {
-    NoteCall("Precache");
+    const OwnWork work = NoteCall("Precache");
 }
 
 void CBaseEntity::SetModel(const char *modelName)
 {
-    NoteCall("SetModel", modelName);
+    const OwnWork work = NoteCall("SetModel", modelName);
     m_ModelName = PoolString(modelName);
 }
 
@@ -149,13 +150,13 @@ bool CBaseEntity::KeyValue(const char *key, const char *value)
 {
     char detail[CallRecord::kLength];
     V_snprintf(detail, sizeof(detail), "%s=%s", key ? key : "(null)", value ? value : "(null)");
-    NoteCall("KeyValue", detail);
+    const OwnWork work = NoteCall("KeyValue", detail);
     return ApplyKeyValue(key, value);
 }
 
 bool CBaseEntity::KeyValue(const char *key, float value)
 {
-    NoteCall("KeyValue(float)");
+    const OwnWork work = NoteCall("KeyValue(float)");
     char text[64];
     V_snprintf(text, sizeof(text), "%f", value);
     return ApplyKeyValue(key, text);
@@ -163,7 +164,7 @@ bool CBaseEntity::KeyValue(const char *key, float value)
 
 bool CBaseEntity::KeyValue(const char *key, const Vector &value)
 {
-    NoteCall("KeyValue(Vector)");
+    const OwnWork work = NoteCall("KeyValue(Vector)");
     char text[128];
     V_snprintf(text, sizeof(text), "%f %f %f", value.x, value.y, value.z);
     return ApplyKeyValue(key, text);
@@ -171,7 +172,7 @@ bool CBaseEntity::KeyValue(const char *key, const Vector &value)
 
 void CBaseEntity::Activate()
 {
-    NoteCall("Activate");
+    const OwnWork work = NoteCall("Activate");
 }
 
 namespace
@@ -194,7 +195,7 @@ void CBaseEntity::Teleport(const Vector *origin, const QAngle *angles, const Vec
     DescribeTriple(parts[2], sizeof(parts[2]), "velocity", velocity ? &velocity->x : nullptr);
     char detail[CallRecord::kLength];
     V_snprintf(detail, sizeof(detail), "%s %s %s", parts[0], parts[1], parts[2]);
-    NoteCall("Teleport", detail);
+    const OwnWork work = NoteCall("Teleport", detail);
     if (origin)
         m_origin = *origin;
     if (angles)
@@ -210,36 +211,41 @@ void CBaseEntity::Teleport(const Vector *origin, const QAngle *angles, const Vec
 #if defined(_WIN32)
 Vector *CBaseEntity::EyePosition(Vector *result)
 {
-    NoteCall("EyePosition");
+    const OwnWork work = NoteCall("EyePosition");
     *result = ComputeEyePosition();
     return result;
 }
 #else
 Vector CBaseEntity::EyePosition()
 {
-    NoteCall("EyePosition");
+    const OwnWork work = NoteCall("EyePosition");
     return ComputeEyePosition();
 }
 #endif
 
 const QAngle &CBaseEntity::EyeAngles()
 {
-    NoteCall("EyeAngles");
+    const OwnWork work = NoteCall("EyeAngles");
     return m_angles;
 }
 
 bool CBaseEntity::CreateVPhysics()
 {
-    NoteCall("CreateVPhysics");
+    const OwnWork work = NoteCall("CreateVPhysics");
     return false; // no physics model for a plain entity
 }
 
 void CBaseEntity::UpdateOnRemove()
 {
-    NoteCall("UpdateOnRemove");
+    const OwnWork work = NoteCall("UpdateOnRemove");
 }
 
-void CBaseEntity::NoteCall(const char *name, const char *detail)
+OwnWork CBaseEntity::NoteCall(const char *name, const char *detail)
+{
+    return OwnWork(this, name, detail);
+}
+
+void CBaseEntity::RecordCall(const char *name, const char *detail)
 {
     V_strncpy(m_lastCall, name, sizeof(m_lastCall));
     char entry[CallRecord::kLength];
@@ -249,6 +255,13 @@ void CBaseEntity::NoteCall(const char *name, const char *detail)
         V_strncpy(entry, name, sizeof(entry));
     m_calls.Add(entry);
     if (m_removalPending && strcmp(name, "UpdateOnRemove") != 0)
+        NoteCallAfterRemoval(this, entry);
+}
+
+void CBaseEntity::RecordWrite(const char *entry)
+{
+    m_calls.Add(entry);
+    if (m_removalPending)
         NoteCallAfterRemoval(this, entry);
 }
 
@@ -268,7 +281,7 @@ CPhysicsObject *CBaseEntity::InitPhysicsObject(float mass)
 {
     if (!m_pPhysicsObject)
     {
-        m_pPhysicsObject = new CPhysicsObject(mass);
+        m_pPhysicsObject = new CPhysicsObject(this, mass);
         m_pPhysicsObject->SetLinearVelocity(m_velocity);
     }
     return m_pPhysicsObject;

@@ -9,14 +9,19 @@
 // called, with the arguments that say what it was asked to do, and the entity keeps its latest
 // calls in order. The game's own work inside a method goes through non-virtual helpers, so the
 // record holds only the methods called from outside. The accessors are not recorded: the
-// engine and plug-ins read them all the time, and they are not the entity's behaviour. Field
-// writes through the data description map leave no record; only their values show.
+// engine and plug-ins read them all the time, and they are not the entity's behaviour. The
+// record also holds what was done to the entity by other ways: the switches of its physics
+// object ("EnableMotion 0") and the fields written through its data description map
+// ("write m_flGravity=1", field_watch.h).
 #pragma once
+
+#include <vector>
 
 #include "common/sim_game.h"
 #include "engine/edict.h"
 #include "engine/iserverentity.h"
 #include "entities/collision_property.h"
+#include "entities/field_watch.h"
 #include "entities/key_fields.h"
 #include "entities/network_property.h"
 #include "entities/virtual_fillers.h"
@@ -119,8 +124,12 @@ public:
     GAME_FILLERS(EntityG, 1, 8)                               // 142-159 (141-158)
 
     // Non-virtual helpers for the game's own work.
-    // Records a call; `detail` (may be null) says with what, as in "KeyValue model=x.mdl".
-    void NoteCall(const char *name, const char *detail = nullptr);
+    // A call from outside begins: what was written into the entity since the game last looked
+    // is recorded, then the call; `detail` (may be null) says with what, as in "KeyValue
+    // model=x.mdl". The game's work for the call lasts as long as the result.
+    OwnWork NoteCall(const char *name, const char *detail = nullptr);
+    void RecordCall(const char *name, const char *detail);
+    void RecordWrite(const char *entry);
     // The physics object, created on the first call.
     CPhysicsObject *InitPhysicsObject(float mass);
     // The velocity the entity moves with: its physics object's when it has one.
@@ -174,4 +183,9 @@ public:
     char m_lastCall[32]; // name of the latest recorded call
     CallRecord m_calls;
     bool m_removalPending; // UTIL_Remove was called; freed at the end of the frame
+    // The most derived class's data description map, and its fields' values as the game last
+    // left them (field_watch.h); empty until the game first looks.
+    const datamap_t *m_pDataMap;
+    std::vector<unsigned char> m_settledFields;
+    int m_workDepth; // OwnWork scopes open on the entity
 };

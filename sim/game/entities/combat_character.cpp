@@ -22,6 +22,7 @@ datamap_t CBaseCombatCharacter::s_DataMap = DATA_MAP(s_fields, "CBaseCombatChara
 
 CBaseCombatCharacter::CBaseCombatCharacter() : m_nextAttackTime(0.0f)
 {
+    m_pDataMap = &s_DataMap;
 }
 
 CBaseCombatCharacter *ToCombatCharacter(CBaseEntity *entity)
@@ -31,13 +32,13 @@ CBaseCombatCharacter *ToCombatCharacter(CBaseEntity *entity)
 
 datamap_t *CBaseCombatCharacter::GetDataDescMap()
 {
-    NoteCall("GetDataDescMap");
+    const OwnWork work = NoteCall("GetDataDescMap");
     return &s_DataMap;
 }
 
 void CBaseCombatCharacter::UpdateOnRemove()
 {
-    NoteCall("UpdateOnRemove");
+    const OwnWork work = NoteCall("UpdateOnRemove");
     for (int i = 0; i < MAX_WEAPONS; ++i)
         if (CBaseCombatWeapon *weapon = WeaponAt(i))
             UTIL_Remove(weapon);
@@ -45,7 +46,7 @@ void CBaseCombatCharacter::UpdateOnRemove()
 
 void CBaseCombatCharacter::Weapon_Drop(CBaseCombatWeapon *weapon, const Vector *target, const Vector *velocity)
 {
-    NoteCall("Weapon_Drop");
+    const OwnWork work = NoteCall("Weapon_Drop");
     if (!weapon || weapon->Owner() != this)
         return;
     ForgetWeapon(weapon);
@@ -71,7 +72,7 @@ void CBaseCombatCharacter::Weapon_Drop(CBaseCombatWeapon *weapon, const Vector *
 
 CBaseCombatWeapon *CBaseCombatCharacter::Weapon_GetSlot(int slot)
 {
-    NoteCall("Weapon_GetSlot");
+    const OwnWork work = NoteCall("Weapon_GetSlot");
     for (int i = 0; i < MAX_WEAPONS; ++i)
     {
         CBaseCombatWeapon *weapon = WeaponAt(i);

@@ -15,6 +15,7 @@ datamap_t GenericMonster::s_DataMap = DATA_MAP(s_fields, "GenericMonster", &CBas
 
 GenericMonster::GenericMonster() : m_NPCState(NPC_STATE_NONE)
 {
+    m_pDataMap = &s_DataMap;
 }
 
 GenericMonster *ToGenericMonster(CBaseEntity *entity)
@@ -24,13 +25,13 @@ GenericMonster *ToGenericMonster(CBaseEntity *entity)
 
 datamap_t *GenericMonster::GetDataDescMap()
 {
-    NoteCall("GetDataDescMap");
+    const OwnWork work = NoteCall("GetDataDescMap");
     return &s_DataMap;
 }
 
 bool GenericMonster::CreateVPhysics()
 {
-    NoteCall("CreateVPhysics");
+    const OwnWork work = NoteCall("CreateVPhysics");
     InitPhysicsObject(kMass);
     return true;
 }

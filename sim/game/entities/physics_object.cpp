@@ -1,9 +1,11 @@
 #include "entities/physics_object.h"
 
 #include "common/not_offered.h"
+#include "entities/base_entity.h"
+#include "tier1/strtools.h"
 
-CPhysicsObject::CPhysicsObject(float mass)
-    : m_gravityEnabled(true), m_dragEnabled(false), m_motionEnabled(true), m_mass(mass)
+CPhysicsObject::CPhysicsObject(CBaseEntity *owner, float mass)
+    : m_owner(owner), m_gravityEnabled(true), m_dragEnabled(false), m_motionEnabled(true), m_mass(mass)
 {
 }
 
@@ -69,6 +71,9 @@ unsigned short CPhysicsObject::GetCallbackFlags()
 
 void CPhysicsObject::SetMass(float mass)
 {
+    char detail[32];
+    V_snprintf(detail, sizeof(detail), "%g", mass);
+    const OwnWork work = m_owner->NoteCall("SetMass", detail);
     m_mass = mass;
 }
 
@@ -136,16 +141,19 @@ void CPhysicsObject::EnableCollisions(bool)
 
 void CPhysicsObject::EnableGravity(bool enable)
 {
+    const OwnWork work = m_owner->NoteCall("EnableGravity", enable ? "1" : "0");
     m_gravityEnabled = enable;
 }
 
 void CPhysicsObject::EnableDrag(bool enable)
 {
+    const OwnWork work = m_owner->NoteCall("EnableDrag", enable ? "1" : "0");
     m_dragEnabled = enable;
 }
 
 void CPhysicsObject::EnableMotion(bool enable)
 {
+    const OwnWork work = m_owner->NoteCall("EnableMotion", enable ? "1" : "0");
     m_motionEnabled = enable;
     if (!enable)
         m_velocity = Vector();

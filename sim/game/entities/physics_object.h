@@ -1,14 +1,17 @@
 // An entity's object in the physics simulation. The game's physics step moves the entity by
-// it while motion is enabled (physics_step.h).
+// it while motion is enabled (physics_step.h). What others switch on it (gravity, drag, motion,
+// mass) goes into its entity's call record, as calls on the entity do.
 #pragma once
 
 #include "engine/vphysics_interface.h"
 #include "mathlib/vector.h"
 
+class CBaseEntity;
+
 class CPhysicsObject final : public IPhysicsObject
 {
 public:
-    explicit CPhysicsObject(float mass);
+    CPhysicsObject(CBaseEntity *owner, float mass);
     TABLE_DESTRUCTOR_OVERRIDE(CPhysicsObject) {}
 
     bool IsStatic() override;
@@ -47,6 +50,7 @@ public:
     // The game's own: ignored while motion is disabled, as a frozen object cannot be pushed.
     void SetLinearVelocity(const Vector &velocity);
 
+    CBaseEntity *m_owner; // which owns it
     bool m_gravityEnabled;
     bool m_dragEnabled;
     bool m_motionEnabled;

@@ -27,6 +27,7 @@ const KeyTable PhysicsProp::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBa
 PhysicsProp::PhysicsProp() : m_flLastPhysicsInfluenceTime(0.0f), m_impactEnergyScale(1.0f), m_massFactor(0.0f)
 {
     m_pKeyTable = &s_KeyTable;
+    m_pDataMap = &s_DataMap;
 }
 
 PhysicsProp *ToPhysicsProp(CBaseEntity *entity)
@@ -41,13 +42,13 @@ float PhysicsProp::Mass() const
 
 datamap_t *PhysicsProp::GetDataDescMap()
 {
-    NoteCall("GetDataDescMap");
+    const OwnWork work = NoteCall("GetDataDescMap");
     return &s_DataMap;
 }
 
 void PhysicsProp::Spawn()
 {
-    NoteCall("Spawn");
+    const OwnWork work = NoteCall("Spawn");
     m_MoveType = MOVETYPE_VPHYSICS;
     m_Collision.m_nSolidType = SOLID_VPHYSICS;
     ModelBounds(m_ModelName, m_Collision.m_mins, m_Collision.m_maxs);
@@ -56,7 +57,7 @@ void PhysicsProp::Spawn()
 
 bool PhysicsProp::CreateVPhysics()
 {
-    NoteCall("CreateVPhysics");
+    const OwnWork work = NoteCall("CreateVPhysics");
     InitPhysicsObject(Mass());
     return true;
 }

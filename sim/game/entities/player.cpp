@@ -35,6 +35,7 @@ datamap_t CBasePlayer::s_DataMap = DATA_MAP(s_fields, "CBasePlayer", &CBaseComba
 
 CBasePlayer::CBasePlayer() : m_kills(0), m_deaths(0), m_playerName(), m_connected(false), m_info(this)
 {
+    m_pDataMap = &s_DataMap;
 }
 
 CBasePlayer *ToBasePlayer(CBaseEntity *entity)
@@ -44,13 +45,13 @@ CBasePlayer *ToBasePlayer(CBaseEntity *entity)
 
 datamap_t *CBasePlayer::GetDataDescMap()
 {
-    NoteCall("GetDataDescMap");
+    const OwnWork work = NoteCall("GetDataDescMap");
     return &s_DataMap;
 }
 
 void CBasePlayer::Spawn()
 {
-    NoteCall("Spawn");
+    const OwnWork work = NoteCall("Spawn");
     m_iHealth = m_maxHealth = kStartingHealth;
     m_MoveType = MOVETYPE_GROUNDED;
     m_CollisionGroup = kPlayerCollisionGroup;
@@ -91,7 +92,7 @@ void CBasePlayer::Teleport(const Vector *origin, const QAngle *angles, const Vec
 
 const QAngle &CBasePlayer::EyeAngles()
 {
-    NoteCall("EyeAngles");
+    const OwnWork work = NoteCall("EyeAngles");
     return m_eyeAngles;
 }
 

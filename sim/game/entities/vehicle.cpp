@@ -44,6 +44,7 @@ CPropVehicleDriveable::CPropVehicleDriveable()
       m_actionScale(1.0f), m_fadeScale(1.0f), m_fadeStart(-1.0f)
 {
     m_pKeyTable = &s_KeyTable;
+    m_pDataMap = &s_DataMap;
     m_VehiclePhysics.m_vehicle = this;
 }
 
@@ -54,13 +55,13 @@ CPropVehicleDriveable *ToVehicle(CBaseEntity *entity)
 
 datamap_t *CPropVehicleDriveable::GetDataDescMap()
 {
-    NoteCall("GetDataDescMap");
+    const OwnWork work = NoteCall("GetDataDescMap");
     return &s_DataMap;
 }
 
 void CPropVehicleDriveable::Spawn()
 {
-    NoteCall("Spawn");
+    const OwnWork work = NoteCall("Spawn");
     m_MoveType = MOVETYPE_VPHYSICS;
     if (m_Collision.m_nSolidType == SOLID_NONE)
         m_Collision.m_nSolidType = SOLID_VPHYSICS;
@@ -72,7 +73,7 @@ void CPropVehicleDriveable::Spawn()
 
 bool CPropVehicleDriveable::CreateVPhysics()
 {
-    NoteCall("CreateVPhysics");
+    const OwnWork work = NoteCall("CreateVPhysics");
     InitPhysicsObject(kMass);
     return true;
 }

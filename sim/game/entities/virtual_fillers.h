@@ -5,7 +5,7 @@
 #pragma once
 
 #define GAME_FILLER(name)                                                                         \
-    virtual void name() { NoteCall(#name); }
+    virtual void name() { const OwnWork work = NoteCall(#name); }
 
 // GAME_FILLERS(Prefix, tens, units): tens * 10 + units fillers named Prefix00, Prefix01, ...
 // (tens 0 to 13, units 0 to 9), e.g. GAME_FILLERS(EntityD, 6, 5) declares EntityD00..EntityD64.

@@ -46,6 +46,7 @@ datamap_t CBaseCombatWeapon::s_DataMap = DATA_MAP(s_fields, "CBaseCombatWeapon",
 
 CBaseCombatWeapon::CBaseCombatWeapon() : m_nViewModelIndex(0), m_iWorldModelIndex(0), m_clip(-1), m_slot(0)
 {
+    m_pDataMap = &s_DataMap;
 }
 
 CBaseCombatWeapon *ToWeapon(CBaseEntity *entity)
@@ -55,13 +56,13 @@ CBaseCombatWeapon *ToWeapon(CBaseEntity *entity)
 
 datamap_t *CBaseCombatWeapon::GetDataDescMap()
 {
-    NoteCall("GetDataDescMap");
+    const OwnWork work = NoteCall("GetDataDescMap");
     return &s_DataMap;
 }
 
 void CBaseCombatWeapon::Spawn()
 {
-    NoteCall("Spawn");
+    const OwnWork work = NoteCall("Spawn");
     if (const WeaponInfo *info = FindWeapon(m_entityClass))
     {
         m_slot = info->slot;
@@ -77,27 +78,27 @@ void CBaseCombatWeapon::Spawn()
 
 bool CBaseCombatWeapon::CreateVPhysics()
 {
-    NoteCall("CreateVPhysics");
+    const OwnWork work = NoteCall("CreateVPhysics");
     InitPhysicsObject(kMass);
     return true;
 }
 
 void CBaseCombatWeapon::UpdateOnRemove()
 {
-    NoteCall("UpdateOnRemove");
+    const OwnWork work = NoteCall("UpdateOnRemove");
     if (CBaseCombatCharacter *owner = Owner())
         owner->ForgetWeapon(this);
 }
 
 const char *CBaseCombatWeapon::GetName()
 {
-    NoteCall("GetName");
+    const OwnWork work = NoteCall("GetName");
     return m_entityClass;
 }
 
 void CBaseCombatWeapon::Delete()
 {
-    NoteCall("Delete");
+    const OwnWork work = NoteCall("Delete");
     UTIL_Remove(this);
 }
 

@@ -23,16 +23,17 @@ const KeyTable WorldEntity::s_KeyTable = {s_keys, DATA_FIELD_COUNT(s_keys), &CBa
 WorldEntity::WorldEntity() : m_sky(nullptr), m_title(nullptr)
 {
     m_pKeyTable = &s_KeyTable;
+    m_pDataMap = &s_DataMap;
 }
 
 datamap_t *WorldEntity::GetDataDescMap()
 {
-    NoteCall("GetDataDescMap");
+    const OwnWork work = NoteCall("GetDataDescMap");
     return &s_DataMap;
 }
 
 void WorldEntity::Spawn()
 {
-    NoteCall("Spawn");
+    const OwnWork work = NoteCall("Spawn");
     m_Collision.m_nSolidType = SOLID_BSP;
 }

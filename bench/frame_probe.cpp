@@ -181,7 +181,6 @@ int main(int argc, char **argv)
 
     sim::Options options;
     options.gameDir = gameDir;
-    options.gameLibrary = sim::JoinPath(sim::DefaultGameDir(), std::string("bin/") + sim::kGameLibraryFile);
     options.pluginPath = sim::DefaultPluginPath();
     options.maxPlayers = kPlayers;
     options.startMap = holder_rows::kMapName;

@@ -13,6 +13,7 @@
 
 #include "common/command_args.h"
 #include "common/line_reader.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "program/configuration_check.h"
 #include "program/console_input.h"
@@ -24,7 +25,7 @@
 namespace
 {
 const char *const kUsage = "usage: quorvel-sim [-game DIR] [+map NAME] [+maxplayers N] [--plugin FILE] [--no-auto-round]\n"
-                           "                   [--picture FILE.svg] [--strict] [SCRIPT | -]\n"
+                           "                   [+mm_pluginsfile LIST] [--picture FILE.svg] [--strict] [SCRIPT | -]\n"
                            "       quorvel-sim [-game DIR] --check-config FILE";
 
 // Exit statuses.
@@ -37,13 +38,18 @@ const char *const kHelp =
     "Runs a simulated dedicated server with the plug-in loaded and reads console lines from SCRIPT,\n"
     "from standard input (-), or, without either, from an interactive console (type help there).\n"
     "\n"
-    "  -game DIR, --game DIR    the game directory (default: the one beside the program)\n"
+    "  -game DIR, --game DIR    the game folder, below the server root, which becomes the working\n"
+    "                           directory (default: the one beside the program's bin/); its\n"
+    "                           gameinfo.txt says where the game library (or the host) is\n"
     "  +map NAME                the first map (default: the built-in dm_quorvel; any other needs\n"
     "                           DIR/maps/NAME.ent)\n"
     "  +maxplayers N            client slots, 1 to 128 (default: 8; the game's own servers go to 64);\n"
     "                           also --maxplayers N\n"
     "  --plugin FILE            load this plug-in binary (a file path with its suffix) instead of the\n"
-    "                           plug-ins the game directory's addons/metamod/*.vdf files list\n"
+    "                           plug-ins the host's list names: a list of this one, for the run,\n"
+    "                           named through +mm_pluginsfile\n"
+    "  +mm_pluginsfile LIST     the host's list of plug-ins, relative to the game folder (default:\n"
+    "                           addons/metamod/metaplugins.ini)\n"
     "  --no-auto-round          no round_start at a map's first frame (send one with: event round_start)\n"
     "  --picture FILE.svg       at the end, draw the run from above: walls, players, the paths of held\n"
     "                           and thrown entities with their grab, release and throw marks, the hints\n"
@@ -78,7 +84,7 @@ std::string ParseArguments(int argc, char **argv, Arguments &parsed)
         const std::string arg = argv[i];
         const bool takesValue = arg == "--game" || arg == "-game" || arg == "+map" || arg == "--plugin" ||
                                 arg == "--maxplayers" || arg == "+maxplayers" || arg == "--picture" ||
-                                arg == "--check-config";
+                                arg == "--check-config" || arg == "+mm_pluginsfile";
         if (takesValue && (i + 1 >= argc || !*argv[i + 1]))
             return arg + " needs a value";
         if (arg == "--game" || arg == "-game")
@@ -87,6 +93,11 @@ std::string ParseArguments(int argc, char **argv, Arguments &parsed)
             parsed.options.startMap = argv[++i];
         else if (arg == "--plugin")
             parsed.options.pluginPath = argv[++i];
+        else if (arg == "+mm_pluginsfile")
+        {
+            parsed.options.commandLine.push_back(arg);
+            parsed.options.commandLine.push_back(argv[++i]);
+        }
         else if (arg == "--maxplayers" || arg == "+maxplayers")
         {
             // Out of range is as bad as no number: either is a fault of the command line, not
@@ -230,10 +241,19 @@ bool WritePicture(const sim::RunPicture &picture, const std::string &path)
 }
 } // namespace
 
+// A path as given, made absolute against the directory the program started in: the server
+// runs in its server root.
+static std::string FromStartDirectory(const std::string &path)
+{
+    return path.empty() || sim::IsAbsolutePath(path) ? path : sim::JoinPath(sim::WorkingDirectory(), path);
+}
+
 int main(int argc, char **argv)
 {
     Arguments arguments;
     const std::string fault = ParseArguments(argc, argv, arguments);
+    arguments.picture = FromStartDirectory(arguments.picture);
+    arguments.checkedConfig = FromStartDirectory(arguments.checkedConfig);
     if (!fault.empty())
     {
         fprintf(stderr, "quorvel-sim: %s\n%s\n", fault.c_str(), kUsage);

@@ -25,9 +25,9 @@ namespace sim
 {
 struct Options
 {
-    std::string gameDir;                        // empty: DefaultGameDir()
-    std::string gameLibrary;                    // relative to gameDir; empty: where a server keeps it (bin/server_i486.so, bin/server.dll)
-    std::string pluginPath;                     // a plug-in binary; empty: the plug-ins the game dir's addons/metamod/*.vdf list
+    std::string gameDir;                        // the game folder, below the server root; empty: DefaultGameDir()
+    std::vector<std::string> commandLine;       // the server's "+NAME VALUE" pairs ("+mm_pluginsfile", "list.ini")
+    std::string pluginPath;                     // a plug-in binary, listed for this run through +mm_pluginsfile; empty: the host's list
     CreateInterfaceFn pluginFactory = nullptr;  // or: a plug-in linked into the calling program (white-box tests)
     int maxPlayers = 8;
     std::vector<std::string> withheldInterfaces; // names the host's factories refuse: "ServerGameEnts001", or "ServerGameDLL" for every version
@@ -117,7 +117,12 @@ private:
     bool Meta(const CommandArgs &args);
     bool QuitLine(const CommandArgs &args);
 
+    // The run's own plug-in list (pluginPath), under the game folder, and the command line
+    // that names it.
+    bool WriteRunPluginList(const std::string &gameDir, std::vector<std::string> &commandLine);
+
     Options options_;
+    std::string runPluginList_; // the file WriteRunPluginList wrote, taken away at Quit
     ConsoleOutput output_;
     Engine engine_;
     Host host_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <string>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -61,7 +62,34 @@ std::string JoinPath(const std::string &base, const std::string &relative)
     return base + kSeparator + relative;
 }
 
+std::string ParentDirectory(const std::string &path)
+{
+    size_t cut = path.size();
+    while (cut > 0 && !IsSeparator(path[cut - 1]))
+        --cut;
+    while (cut > 1 && IsSeparator(path[cut - 1]) && !(cut == 3 && path[1] == ':'))
+        --cut;
+    return path.substr(0, cut);
+}
+
 #if defined(_WIN32)
+std::string ProcessUniqueName(const std::string &stem, const std::string &extension)
+{
+    return stem + "-" + std::to_string(GetCurrentProcessId()) + extension;
+}
+
+std::string WorkingDirectory()
+{
+    char path[MAX_PATH];
+    const DWORD length = GetCurrentDirectoryA(sizeof(path), path);
+    return length == 0 || length >= sizeof(path) ? std::string() : std::string(path, length);
+}
+
+bool SetWorkingDirectory(const std::string &path)
+{
+    return SetCurrentDirectoryA(path.c_str()) != 0;
+}
+
 std::string ProgramDirectory()
 {
     char path[MAX_PATH];
@@ -104,6 +132,22 @@ std::vector<std::string> FilesIn(const std::string &dir)
     return names;
 }
 #else
+std::string ProcessUniqueName(const std::string &stem, const std::string &extension)
+{
+    return stem + "-" + std::to_string(getpid()) + extension;
+}
+
+std::string WorkingDirectory()
+{
+    char path[PATH_MAX];
+    return getcwd(path, sizeof(path)) ? std::string(path) : std::string();
+}
+
+bool SetWorkingDirectory(const std::string &path)
+{
+    return chdir(path.c_str()) == 0;
+}
+
 std::string ProgramDirectory()
 {
     char path[PATH_MAX];

@@ -16,6 +16,15 @@ bool IsAbsolutePath(const std::string &path);
 // `relative` under `base` (kept as it is when already absolute).
 std::string JoinPath(const std::string &base, const std::string &relative);
 bool FileExists(const std::string &path);
+// The folder holding `path` (a full path): everything before its last separator.
+std::string ParentDirectory(const std::string &path);
+// The process's working directory, a full path; empty when it cannot be read.
+std::string WorkingDirectory();
+// `stem`-<this process's id>`extension`: a file name no other running process gives its own
+// file of that stem.
+std::string ProcessUniqueName(const std::string &stem, const std::string &extension);
+// False when `path` cannot be made the working directory.
+bool SetWorkingDirectory(const std::string &path);
 // The first `length` characters of `text` with the other system's separator ('\\' on Linux,
 // '/' on Windows) rewritten to this one's, as the host formats a path for its system.
 void UseSystemSeparators(char *text, size_t length);

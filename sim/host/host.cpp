@@ -4,6 +4,7 @@
 
 #include "common/console_printer.h"
 #include "common/library.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "engine/icvar.h"
 #include "hook_core.h"
@@ -15,6 +16,9 @@ namespace sim
 namespace
 {
 Host *g_activeHost = nullptr;
+
+// A list names a few plug-ins, a line each.
+const size_t kMaxPluginListBytes = 64 * 1024;
 
 // Host-side reasons for a failed load, cut to the caller's buffer.
 void SetError(char *error, size_t maxlen, const std::string &text)
@@ -81,24 +85,25 @@ int Host::LoadPluginFactory(CreateInterfaceFn fn, const char *label, char *error
     return Load(nullptr, fn, label ? label : "(linked)", error, maxlen, true);
 }
 
-bool Host::LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path)
+const char *const Host::kDefaultPluginList = "addons/metamod/metaplugins.ini";
+
+bool Host::LoadStartupPlugins(CreateInterfaceFn fn)
 {
     char error[kLoadErrorSize + 1] = "";
     bool loaded = true;
-    if (fn || !path.empty())
+    firstLevel_ = true;
+    if (fn)
     {
-        const int id = fn ? Load(nullptr, fn, "linked plug-in", error, kLoadErrorSize, false)
-                          : LoadBinary(path, error, kLoadErrorSize, false);
-        if (id < 0)
+        if (Load(nullptr, fn, "linked plug-in", error, kLoadErrorSize, false) < 0)
         {
             error[kLoadErrorSize] = '\0';
-            console_.Print(Format("[META] Failed to load %s: %s", fn ? "the linked plug-in" : path.c_str(), error).c_str());
+            console_.Print(Format("[META] Failed to load the linked plug-in: %s", error).c_str());
             loaded = false;
         }
     }
     else
     {
-        loaded = LoadListedPlugins();
+        loaded = LoadListedPlugins(false);
     }
     for (const auto &plugin : plugins_)
     {
@@ -108,25 +113,62 @@ bool Host::LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path)
     return loaded;
 }
 
-bool Host::LoadListedPlugins()
+void Host::ReloadPluginList()
 {
-    bool loaded = true;
-    for (const ListedPlugin &listed : ReadPluginLists(environment_.gameDir))
+    if (firstLevel_)
     {
-        if (listed.binary.empty())
+        firstLevel_ = false;
+        return;
+    }
+    LoadListedPlugins(true);
+}
+
+bool Host::LoadListedPlugins(bool late)
+{
+    const char *named = environment_.console ? environment_.console->GetCommandLineValue("mm_pluginsfile") : nullptr;
+    std::string file = environment_.gameDir + "/" + (named ? named : kDefaultPluginList);
+    UseSystemSeparators(&file[0], file.size());
+    std::string text;
+    switch (ReadWholeFile(file, kMaxPluginListBytes, text))
+    {
+    case FILE_READ:
+        break;
+    case FILE_UNREADABLE:
+        // No list: a server without plug-ins, which is no failure.
+        console_.Print(Format("[META] Could not read the plug-in list %s", file.c_str()).c_str());
+        return true;
+    case FILE_TOO_LARGE:
+        console_.Print(Format("[META] The plug-in list %s is larger than %u bytes; not read", file.c_str(),
+                              static_cast<unsigned>(kMaxPluginListBytes))
+                           .c_str());
+        return false;
+    }
+    bool loaded = true;
+    int count = 0, already = 0;
+    for (const ListedPlugin &listed : ParsePluginList(text, environment_.gameDir))
+    {
+        bool known = false;
+        for (const auto &plugin : plugins_)
+            known = known || plugin->label == listed.binary;
+        if (known)
         {
-            console_.Print(("[META] " + listed.fault).c_str());
-            loaded = false;
+            ++already;
             continue;
         }
         char error[kLoadErrorSize + 1] = "";
-        if (LoadBinary(listed.binary, error, kLoadErrorSize, false) < 0)
+        if (LoadBinary(listed.binary, error, kLoadErrorSize, late) < 0)
         {
             error[kLoadErrorSize] = '\0';
             console_.Print(Format("[META] Failed to load %s: %s", listed.binary.c_str(), error).c_str());
             loaded = false;
+            continue;
         }
+        ++count;
     }
+    std::string summary = Format("[META] Loaded %d plug-in%s from %s", count, count == 1 ? "" : "s", file.c_str());
+    if (already > 0)
+        summary += Format(" (%d already loaded)", already);
+    console_.Print(summary.c_str());
     return loaded;
 }
 

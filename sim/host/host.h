@@ -78,11 +78,17 @@ public:
     // The plug-in API versions the host loads.
     static const int kMinPluginApi = 7;
 
-    // The server's start: the linked plug-in `fn` if given, else the binary `path` if given,
-    // else every plug-in the game directory's lists name; then AllPluginsLoaded for all.
-    // Failures are printed; the server runs on without the plug-in. False when any failed or
-    // had console objects refused.
-    bool LoadStartupPlugins(CreateInterfaceFn fn, const std::string &path);
+    // The server's start: the linked plug-in `fn` if given, else every plug-in the list names
+    // (the file +mm_pluginsfile names on the server's command line, else
+    // addons/metamod/metaplugins.ini, relative to the game folder); then AllPluginsLoaded for
+    // all. Failures are printed; the server runs on without the plug-in. False when any
+    // failed or had console objects refused.
+    bool LoadStartupPlugins(CreateInterfaceFn fn);
+    // At every level's end after the first: the list read again, and what it newly names
+    // loaded late (a listed binary already loaded is passed over).
+    void ReloadPluginList();
+    // The plug-in list the 1.3 host reads unless the command line names another.
+    static const char *const kDefaultPluginList;
 
     ISmmPlugin *Plugin(int id);
     std::vector<int> PluginIds() const;
@@ -142,7 +148,7 @@ private:
     struct LoadedPlugin
     {
         int id = 0;
-        std::string label;
+        std::string label; // the path it was loaded from
         std::unique_ptr<Library> library; // null for a plug-in linked into the program
         ISmmPlugin *plugin = nullptr;
         std::vector<ConsoleObject> registered;
@@ -152,7 +158,8 @@ private:
 
     void Print(const char *text);
     int LoadBinary(const std::string &path, char *error, size_t maxlen, bool late);
-    bool LoadListedPlugins();
+    // Loads what the list names that is not loaded yet; false when any failed.
+    bool LoadListedPlugins(bool late);
     int Load(std::unique_ptr<Library> library, CreateInterfaceFn fn, const std::string &label, char *error,
              size_t maxlen, bool late);
     bool Unload(int id, bool force);
@@ -186,6 +193,7 @@ private:
     std::vector<std::string> withheld_;
     std::vector<std::unique_ptr<LoadedPlugin>> plugins_;
     int nextId_ = 1;
+    bool firstLevel_ = true; // no list read at the first level's end
     META_RES lastMetaReturn_ = MRES_IGNORED;
     std::deque<std::string> consoleTexts_;
 };

@@ -1,121 +1,100 @@
 #include "host/plugin_list.h"
 
-#include <string.h>
+#include <ctype.h>
 
 #include "common/binary_names.h"
 #include "common/paths.h"
-#include "common/text.h"
 
 namespace sim
 {
 namespace
 {
-const size_t kMaxListBytes = 64 * 1024;
-
-bool EndsWithNoCase(const std::string &text, const char *tail)
+bool IsBlank(char c)
 {
-    const std::string end(tail);
-    return text.size() >= end.size() && EqualsNoCase(text.c_str() + text.size() - end.size(), tail);
+    return isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// The next token of a key-value text: a quoted or bare word, or a brace. False at the end.
-bool NextToken(const std::string &text, size_t &at, std::string &token)
+std::string Trimmed(const std::string &text)
 {
-    while (at < text.size())
+    size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+// As the host tells them, whatever the system: "/..." or "X:\...".
+bool IsListedAbsolute(const std::string &path)
+{
+    return (!path.empty() && path[0] == '/') || path.compare(1, 2, ":\\") == 0;
+}
+
+bool LastComponentHasDot(const std::string &path)
+{
+    for (size_t i = path.size(); i-- > 0;)
     {
-        const char c = text[at];
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            ++at;
-        else if (text.compare(at, 2, "//") == 0)
-            at = text.find('\n', at) == std::string::npos ? text.size() : text.find('\n', at);
-        else
-            break;
+        if (path[i] == '/' || path[i] == '\\')
+            return false;
+        if (path[i] == '.' && i + 1 != path.size())
+            return true;
     }
-    if (at >= text.size())
-        return false;
-    token.clear();
-    if (text[at] == '{' || text[at] == '}')
+    return false;
+}
+
+// The path and alias of one trimmed line, which is neither blank nor a comment.
+ListedPlugin ReadLine(const std::string &line)
+{
+    ListedPlugin entry;
+    if (line[0] == '"')
     {
-        token = text[at++];
-        return true;
+        const size_t close = line.find('"', 1);
+        entry.path = line.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+        return entry;
     }
-    if (text[at] == '"')
+    size_t cut = 0;
+    while (cut < line.size() && !IsBlank(line[cut]))
+        ++cut;
+    const std::string rest = Trimmed(line.substr(cut));
+    if (!rest.empty() && isalpha(static_cast<unsigned char>(rest[0])))
     {
-        const size_t close = text.find('"', at + 1);
-        const size_t end = close == std::string::npos ? text.size() : close;
-        token = text.substr(at + 1, end - at - 1);
-        at = close == std::string::npos ? end : close + 1;
-        return true;
+        entry.alias = line.substr(0, cut);
+        entry.path = rest;
     }
-    while (at < text.size() && !strchr(" \t\r\n{}\"", text[at]))
-        token += text[at++];
-    return true;
+    else
+    {
+        entry.path = line.substr(0, cut);
+    }
+    return entry;
 }
 } // namespace
 
-std::string PluginFileOf(const std::string &vdfText)
-{
-    size_t at = 0;
-    std::string key, value;
-    int depth = 0;
-    // Pairs: a key, then its value or the brace that opens its block. Only a key counts, and
-    // only inside the outer block, so a value or a nested key named "file" is no match.
-    while (NextToken(vdfText, at, key))
-    {
-        if (key == "{")
-            ++depth;
-        else if (key == "}")
-            --depth;
-        else if (!NextToken(vdfText, at, value))
-            break;
-        else if (value == "{")
-            ++depth;
-        else if (value == "}")
-            --depth;
-        else if (depth == 1 && EqualsNoCase(key.c_str(), "file"))
-            return value;
-    }
-    return std::string();
-}
-
 std::string PluginBinaryPath(const std::string &gameDir, const std::string &path)
 {
-    std::string binary = JoinPath(gameDir, path);
-    if (!EndsWithNoCase(binary, ".so") && !EndsWithNoCase(binary, ".dll"))
-        binary += kBinarySuffix;
+    if (IsListedAbsolute(path))
+        return path;
+    std::string binary = gameDir + "/" + path + (LastComponentHasDot(path) ? "" : kBinarySuffix);
+    UseSystemSeparators(&binary[0], binary.size());
     return binary;
 }
 
-std::vector<ListedPlugin> ReadPluginLists(const std::string &gameDir)
+std::vector<ListedPlugin> ParsePluginList(const std::string &text, const std::string &gameDir)
 {
     std::vector<ListedPlugin> listed;
-    const std::string dir = JoinPath(JoinPath(gameDir, "addons"), "metamod");
-    for (const std::string &name : FilesIn(dir))
+    size_t at = 0;
+    while (at < text.size())
     {
-        if (!EndsWithNoCase(name, ".vdf"))
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = Trimmed(text.substr(at, end - at));
+        at = end + 1;
+        if (line.empty() || line[0] == ';' || line.compare(0, 2, "//") == 0)
             continue;
-        ListedPlugin entry;
-        entry.listFile = JoinPath(dir, name);
-        std::string text;
-        switch (ReadWholeFile(entry.listFile, kMaxListBytes, text))
-        {
-        case FILE_READ:
-        {
-            const std::string file = PluginFileOf(text);
-            if (!file.empty())
-                entry.binary = PluginBinaryPath(gameDir, file);
-            else
-                entry.fault = entry.listFile + " names no plug-in file";
-            break;
-        }
-        case FILE_UNREADABLE:
-            entry.fault = "Cannot read " + entry.listFile;
-            break;
-        case FILE_TOO_LARGE:
-            entry.fault = Format("%s is larger than %u bytes; not read", entry.listFile.c_str(),
-                                 static_cast<unsigned>(kMaxListBytes));
-            break;
-        }
+        ListedPlugin entry = ReadLine(line);
+        if (entry.path.empty())
+            continue;
+        entry.binary = PluginBinaryPath(gameDir, entry.path);
         listed.push_back(entry);
     }
     return listed;

@@ -1,6 +1,11 @@
-// The host's list of plug-ins to load at start: every <gamedir>/addons/metamod/*.vdf, in
-// name order, whose "file" names a binary relative to the game directory and without its
-// platform suffix, which the host appends.
+// The host's list of plug-ins to load, as the 1.3 host reads addons/metamod/metaplugins.ini
+// (or the file +mm_pluginsfile names): one plug-in a line. Blank lines and lines starting with
+// ';' or "//" are skipped. A line starting with '"' names the path up to the next '"'.
+// Otherwise the line is cut at its first blank: when what follows the blanks starts with a
+// letter, the first word is an alias and that rest the path, else the first word is the path.
+// Nothing after the path is taken for a comment. A path starting with '/' or "X:\" stands as
+// it is; any other is relative to the game folder, and gets the binaries' suffix when its last
+// component has no dot.
 #pragma once
 
 #include <string>
@@ -10,18 +15,14 @@ namespace sim
 {
 struct ListedPlugin
 {
-    std::string listFile; // the .vdf it came from
-    std::string binary;   // full path with the suffix; empty when the list names none
-    std::string fault;    // when `binary` is empty: why, naming the list file
+    std::string alias;  // empty when the line gives none
+    std::string path;   // as the line gives it
+    std::string binary; // the file the host loads
 };
 
-std::vector<ListedPlugin> ReadPluginLists(const std::string &gameDir);
+std::vector<ListedPlugin> ParsePluginList(const std::string &text, const std::string &gameDir);
 
-// The "file" value of a .vdf text, or empty. The text is a "key" { "key" "value" ... } block
-// with // comments, as the host's own lists are written.
-std::string PluginFileOf(const std::string &vdfText);
-
-// `path` resolved against the game directory, with kBinarySuffix appended unless it
-// already ends in ".so" or ".dll".
+// `path` as a listed or `meta load` path names a binary: relative to the game folder, with
+// kBinarySuffix when its last component has no dot; an absolute one as it is.
 std::string PluginBinaryPath(const std::string &gameDir, const std::string &path);
 } // namespace sim

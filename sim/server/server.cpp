@@ -1,9 +1,12 @@
 #include "simulator.h"
 
+#include <stdio.h>
 #include <string.h>
 
 #include "common/binary_names.h"
 #include "common/paths.h"
+#include "common/text.h"
+
 
 namespace sim
 {
@@ -43,9 +46,15 @@ bool Server::Start()
 {
     if (running_)
         return true;
-    const std::string gameDir = options_.gameDir.empty() ? DefaultGameDir() : options_.gameDir;
-    if (!engine_.Start(gameDir, options_.maxPlayers, options_.gameLibrary))
+    const std::string gameDir = FullPath(options_.gameDir.empty() ? DefaultGameDir() : options_.gameDir);
+    std::vector<std::string> commandLine = options_.commandLine;
+    if (!options_.pluginPath.empty() && !gameDir.empty() && !WriteRunPluginList(gameDir, commandLine))
         return false;
+    if (!engine_.Start(gameDir.empty() ? options_.gameDir : gameDir, options_.maxPlayers, commandLine))
+    {
+        Quit();
+        return false;
+    }
     engine_.Game()->SetRoundStartAtFirstFrame(options_.autoRound);
     for (const std::string &name : options_.withdrawnUserMessages)
         engine_.Game()->WithdrawUserMessage(name.c_str());
@@ -63,7 +72,7 @@ bool Server::Start()
     running_ = true;
 
     if (options_.loadPlugins)
-        startupPluginsLoaded_ = host_.LoadStartupPlugins(options_.pluginFactory, options_.pluginPath);
+        startupPluginsLoaded_ = host_.LoadStartupPlugins(options_.pluginFactory);
 
     if (!options_.startMap.empty())
     {
@@ -78,8 +87,33 @@ bool Server::Start()
     return true;
 }
 
+bool Server::WriteRunPluginList(const std::string &gameDir, std::vector<std::string> &commandLine)
+{
+    // Named for the process: servers of several programs may share one game folder.
+    const std::string listed = ProcessUniqueName("quorvel-sim-plugins", ".ini");
+    const std::string file = JoinPath(gameDir, listed);
+    std::string plugin = options_.pluginPath;
+    if (!IsAbsolutePath(plugin))
+        plugin = JoinPath(WorkingDirectory(), plugin);
+    FILE *out = fopen(file.c_str(), "wb");
+    if (!out)
+    {
+        output_.Print(Format("Cannot write the run's plug-in list %s", file.c_str()).c_str());
+        return false;
+    }
+    fprintf(out, "\"%s\"\n", plugin.c_str());
+    fclose(out);
+    runPluginList_ = file;
+    commandLine.push_back("+mm_pluginsfile");
+    commandLine.push_back(listed);
+    return true;
+}
+
 void Server::Quit()
 {
+    if (!runPluginList_.empty())
+        remove(runPluginList_.c_str());
+    runPluginList_.clear();
     if (!engine_.Started())
     {
         running_ = false;

@@ -58,6 +58,11 @@ void ConsoleRegistry::RegisterConCommandBase(ConCommandBase *variable)
 
 const char *ConsoleRegistry::GetCommandLineValue(const char *pVariableName)
 {
+    if (!pVariableName)
+        return nullptr;
+    for (size_t i = 0; i + 1 < commandLine_.size(); ++i)
+        if (commandLine_[i][0] == '+' && EqualsNoCase(commandLine_[i].c_str() + 1, pVariableName))
+            return commandLine_[i + 1].c_str();
     return nullptr;
 }
 

@@ -5,6 +5,9 @@
 // regard to case. The objects belong to the modules that registered them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/icvar.h"
 
 namespace sim
@@ -27,7 +30,8 @@ public:
     // Links the object at the head. An object already in the chain, or one whose name a
     // registered object holds, is left out; a nameless one goes in, never to be found by name.
     void RegisterConCommandBase(ConCommandBase *variable) override;
-    // The simulated server starts without a command line: always null.
+    // The word after "+NAME" on the server's command line (NAME matched without regard to
+    // case), or null.
     const char *GetCommandLineValue(const char *pVariableName) override;
     ConVar *FindVar(const char *var_name) override;
     const ConVar *FindVar(const char *var_name) const override;
@@ -38,9 +42,12 @@ public:
 
     // The object holding `name` in the chain, or null: what every console line is run by.
     ConCommandBase *Find(const char *name) const;
+    // The server's command line, word by word.
+    void SetCommandLine(const std::vector<std::string> &words) { commandLine_ = words; }
 
 private:
     ConsolePrinter &output_;
+    std::vector<std::string> commandLine_;
     ConCommandBase *head_ = nullptr;
     FnChangeCallback globalChange_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "common/binary_names.h"
+#include "common/game_info.h"
 #include "common/paths.h"
 #include "common/text.h"
 
@@ -11,6 +12,9 @@ namespace sim
 namespace
 {
 Engine *g_activeEngine = nullptr;
+
+// A real gameinfo.txt is a few hundred bytes.
+const size_t kMaxGameInfoBytes = 64 * 1024;
 } // namespace
 
 Engine::Engine(ConsoleOutput &output)
@@ -71,6 +75,16 @@ void *Engine::PhysicsFactory(const char *name, int *returnCode)
     return nullptr;
 }
 
+// Never in a module's list of console objects: only this engine's console holds it.
+ConCommand Engine::s_echo("echo", &Engine::Echo, "Echo text to the console", FCVAR_UNREGISTERED);
+
+void Engine::Echo()
+{
+    Engine *engine = g_activeEngine;
+    if (engine && engine->command_)
+        engine->output_.Print((engine->command_->Rest(1) + "\n").c_str());
+}
+
 SpewRetval_t Engine::ConsoleSpew(SpewType_t type, const char *text)
 {
     if (g_activeEngine)
@@ -83,7 +97,7 @@ CreateInterfaceFn Engine::EngineFactory()
     return &Engine::Factory;
 }
 
-bool Engine::Start(const std::string &gameDir, int maxPlayers, const std::string &gameLibrary)
+bool Engine::Start(const std::string &gameDir, int maxPlayers, const std::vector<std::string> &commandLine)
 {
     if (g_activeEngine && g_activeEngine != this)
     {
@@ -101,17 +115,28 @@ bool Engine::Start(const std::string &gameDir, int maxPlayers, const std::string
         output_.Print(Format("Game directory %s not found", gameDir.c_str()).c_str());
         return false;
     }
+    serverRoot_ = ParentDirectory(gameDir_);
+    if (!SetWorkingDirectory(serverRoot_))
+    {
+        output_.Print(Format("Cannot make %s the working directory", serverRoot_.c_str()).c_str());
+        return false;
+    }
+    const std::string library = FindGameLibrary();
+    if (library.empty())
+        return false;
     g_activeEngine = this;
+    console_.SetCommandLine(commandLine);
     SpewOutputFunc(&Engine::ConsoleSpew);
     // The SDK code of every module finds the console through the support library, the
     // game's from its first static initialiser on.
     SetCVarIF(&console_);
+    console_.RegisterConCommandBase(&s_echo);
     fileSystem_.SetRoot(gameDir_);
     edicts_.SetMaxClients(maxPlayers);
     clients_.SetMaxClients(maxPlayers);
     globals_.maxClients = maxPlayers;
 
-    if (!LoadGameLibrary(gameLibrary.empty() ? JoinPath("bin", kGameLibraryFile) : gameLibrary))
+    if (!LoadGameLibrary(library))
     {
         Shutdown();
         return false;
@@ -135,9 +160,33 @@ void Engine::KeepRecords(bool keep)
     keepRecords_ = keep;
 }
 
-bool Engine::LoadGameLibrary(const std::string &relativePath)
+std::string Engine::FindGameLibrary()
 {
-    gameLibraryPath_ = JoinPath(gameDir_, relativePath);
+    const std::string gameInfo = JoinPath(gameDir_, "gameinfo.txt");
+    std::string text;
+    if (ReadWholeFile(gameInfo, kMaxGameInfoBytes, text) != FILE_READ)
+    {
+        output_.Print(Format("Cannot read %s: without it the game cannot start", gameInfo.c_str()).c_str());
+        return std::string();
+    }
+    const std::vector<std::string> candidates =
+        GameLibraryCandidates(text, serverRoot_, gameDir_, kGameLibraryFile);
+    std::string searched;
+    for (const std::string &candidate : candidates)
+    {
+        if (FileExists(candidate))
+            return candidate;
+        searched += (searched.empty() ? "" : ", ") + candidate;
+    }
+    output_.Print(Format("%s names no game library that exists (%s)", gameInfo.c_str(),
+                         searched.empty() ? "no Game or GameBin path under SearchPaths" : searched.c_str())
+                      .c_str());
+    return std::string();
+}
+
+bool Engine::LoadGameLibrary(const std::string &path)
+{
+    gameLibraryPath_ = path;
     if (!gameLibrary_.Open(gameLibraryPath_))
     {
         output_.Print(Format("Could not load the game library: %s", gameLibrary_.Error().c_str()).c_str());

@@ -16,6 +16,7 @@
 #include "engine/iplayerinfo.h"
 #include "interface.h"
 #include "tier0/dbg.h"
+#include "tier1/convar.h"
 #include "sim_engine/clients.h"
 #include "sim_engine/console_registry.h"
 #include "sim_engine/edict_table.h"
@@ -41,10 +42,13 @@ public:
     Engine(const Engine &) = delete;
     Engine &operator=(const Engine &) = delete;
 
-    // Loads the game library, <gameDir>/bin/<kGameLibraryFile> unless `gameLibrary` names
-    // another file relative to the game directory, takes its interfaces and runs DLLInit.
-    // False, with a line on the console, when any of it fails.
-    bool Start(const std::string &gameDir, int maxPlayers, const std::string &gameLibrary = std::string());
+    // Starts the game folder `gameDir` as a dedicated server does: the working directory at
+    // the server root (the folder holding it), the game library loaded by its full path from
+    // the first place gameinfo.txt names that holds one (the host, when one is installed
+    // there), "ServerGameDLL006" asked first of its CreateInterface, then DLLInit.
+    // `commandLine` is the server's: "+NAME VALUE" pairs the console's GetCommandLineValue
+    // answers. False, with a line on the console, when any of it fails.
+    bool Start(const std::string &gameDir, int maxPlayers, const std::vector<std::string> &commandLine = {});
     // DLLShutdown and the game library unloaded. Call EndMap first.
     void Shutdown();
     bool Started() const { return game_ != nullptr; }
@@ -113,13 +117,17 @@ public:
     const StringTables &Tables() const { return stringTables_; }
     // The full path of the game directory, without a trailing separator.
     const std::string &GameDir() const { return gameDir_; }
+    // The server root above it, the working directory while the server runs.
+    const std::string &ServerRoot() const { return serverRoot_; }
     // The path the game library was loaded from (the same form as GameDir()).
     const std::string &GameLibraryPath() const { return gameLibraryPath_; }
 
 private:
     friend class sim::EngineServer;
 
-    bool LoadGameLibrary(const std::string &relativePath);
+    // The game library gameinfo.txt names, or empty (with a line on the console).
+    std::string FindGameLibrary();
+    bool LoadGameLibrary(const std::string &path);
     bool LoadMapEntities(const std::string &name, std::string &entities, std::string &error);
     void PutInServer(int clientIndex);
     void PutInFirstWaiting();
@@ -131,6 +139,10 @@ private:
     static void *PhysicsFactory(const char *name, int *returnCode);
     // What every module prints through tier0, to the server console in the order printed.
     static SpewRetval_t ConsoleSpew(SpewType_t type, const char *text);
+    // The engine's own `echo`: its arguments back on the console. A host looks its callback
+    // up to find the engine's console print.
+    static void Echo();
+    static ConCommand s_echo;
 
     ConsoleOutput &output_;
     CGlobalVars globals_;
@@ -147,6 +159,7 @@ private:
 
     Library gameLibrary_;
     std::string gameDir_;
+    std::string serverRoot_;
     std::string gameLibraryPath_;
     CreateInterfaceFn serverFactory_ = nullptr;
     IServerGameDLL *gameDll_ = nullptr;

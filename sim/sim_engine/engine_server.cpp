@@ -75,6 +75,12 @@ void EngineServer::ClientPrintf(edict_t *edict, const char *msg)
         engine_.clientPrints_.push_back({clientIndex, msg});
 }
 
+void EngineServer::LogPrint(const char *msg)
+{
+    if (msg)
+        engine_.output_.Print(msg);
+}
+
 char *EngineServer::Cmd_Argv(int argc)
 {
     // Outside a command there are no arguments; the empty text is still the engine's to hand out.

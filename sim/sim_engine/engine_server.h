@@ -30,6 +30,9 @@ public:
     void GetGameDir(char *buffer, int bufferLength) override;
     bool LockNetworkStringTables(bool lock) override;
     const char *GetMapEntitiesString() override;
+    // The server's log is its console: the text as given, as a server that echoes its log
+    // shows it.
+    void LogPrint(const char *msg) override;
 
 private:
     Engine &engine_;

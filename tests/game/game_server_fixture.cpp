@@ -63,10 +63,12 @@ std::string GameServerTest::s_gameDir;
 void GameServerTest::SetUpTestSuite()
 {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    const fs::path dir = fs::temp_directory_path() / ("quorvel-game-test-" + std::to_string(stamp));
+    // A server root of its own, the game folder below it.
+    const fs::path dir = fs::temp_directory_path() / ("quorvel-game-test-" + std::to_string(stamp)) / "game";
     fs::create_directories(dir / "bin");
     fs::create_directories(dir / "maps");
     fs::copy_file(fs::path(sim::DefaultGameDir()) / "bin" / sim::kGameLibraryFile, dir / "bin" / sim::kGameLibraryFile);
+    fs::copy_file(fs::path(sim::DefaultGameDir()) / "gameinfo.txt", dir / "gameinfo.txt");
     s_gameDir = dir.string();
     WriteMap(kTestMap, kTestMapEntities);
 }
@@ -74,7 +76,7 @@ void GameServerTest::SetUpTestSuite()
 void GameServerTest::TearDownTestSuite()
 {
     std::error_code ignored;
-    fs::remove_all(s_gameDir, ignored);
+    fs::remove_all(fs::path(s_gameDir).parent_path(), ignored);
 }
 
 void GameServerTest::WriteMap(const std::string &name, const std::string &entities)

@@ -19,7 +19,7 @@ struct ResolverCase
 {
     const char *what;
     const char *library;  // GameLibraryVariant's argument
-    std::string placedAt; // relative to the game directory; the engine loads it from there
+    std::string placedAt; // relative to the game directory; gameinfo.txt names its folder
     std::vector<std::string> linuxTexts;   // after the game path
     std::vector<std::string> windowsTexts; // after the game path
 };
@@ -42,7 +42,8 @@ TEST(ResolverTest, ReportsWhatItCouldNotFind)
     const std::string otherCase = "BIN\\Server.DLL";
 #else
     const std::string elsewhere = "bin/elsewhere/server_i486.so";
-    const std::string otherCase = "BIN/Server_i486.SO";
+    // The engine finds only the file gameinfo.txt names; the plug-in looks in bin/.
+    const std::string otherCase = "BIN/server_i486.so";
 #endif
     const ResolverCase cases[] = {
         {"both functions there", "", standard, {}, {}},
@@ -60,9 +61,9 @@ TEST(ResolverTest, ReportsWhatItCouldNotFind)
     {
         TestGameDir dir("resolver_" + std::to_string(n++), false);
         dir.Copy(GameLibraryVariant(c.library), c.placedAt);
+        dir.WriteGameInfo("GameBin |gameinfo_path|" + c.placedAt.substr(0, c.placedAt.find_last_of("/\\")));
         sim::Options options;
         options.gameDir = dir.Path();
-        options.gameLibrary = c.placedAt;
         options.pluginPath = sim::DefaultPluginPath();
         sim::Server server(options);
         ASSERT_TRUE(server.Start()) << c.what << ": " << ::testing::PrintToString(server.TakeOutput());

@@ -1,20 +1,28 @@
-# Installs a release archive the way an operator does, by unpacking it into a game directory
-# that holds nothing but the game's server library, and runs a scenario there.
-#   cmake -DARCHIVE=... -DGAME_LIBRARY=... -DSIM=... [-DEMULATOR=wine] -DSCENARIO=... -DWORK=...
-#         -P check_release.cmake
+# Installs a release archive the way an operator does, by unpacking it into the game folder of
+# a server tree that holds nothing but the game (its server library and gameinfo.txt) and a
+# host's plug-in list with another plug-in's line, adding our line to that list as INSTALL.txt
+# says, and runs a scenario there.
+#   cmake -DARCHIVE=... -DGAME_LIBRARY=... -DGAME_INFO=... -DSIM=... [-DEMULATOR=wine] -DSCENARIO=...
+#         -DWORK=... -P check_release.cmake
 function(fail)
   message(FATAL_ERROR ${ARGN})
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
+set(ROOT ${WORK})
+set(WORK ${ROOT}/game)
 file(MAKE_DIRECTORY ${WORK}/bin)
 file(COPY ${GAME_LIBRARY} DESTINATION ${WORK}/bin)
+file(COPY ${GAME_INFO} DESTINATION ${WORK})
+set(other_plugin "; the operator's own list, its plug-in taken out for now\n; other addons/other/bin/other_mm\n")
+file(WRITE ${WORK}/addons/metamod/metaplugins.ini "${other_plugin}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${ARCHIVE} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   fail("${ARCHIVE} does not unpack")
 endif()
 
 file(GLOB_RECURSE unpacked RELATIVE ${WORK}/addons ${WORK}/addons/*)
+list(REMOVE_ITEM unpacked metamod/metaplugins.ini)
 list(SORT unpacked)
 get_filename_component(archive_name ${ARCHIVE} NAME)
 if(archive_name MATCHES "windows")
@@ -38,6 +46,13 @@ if(NOT result EQUAL 0 OR NOT kept STREQUAL "// edited\n${sample}")
   fail("unpacking ${archive_name} again changed the edited configuration")
 endif()
 
+# The 1.3 host's list: our line after the operator's, which stays.
+file(READ ${WORK}/addons/metamod/metaplugins.ini listed)
+if(NOT listed STREQUAL other_plugin)
+  fail("unpacking ${archive_name} changed addons/metamod/metaplugins.ini")
+endif()
+file(APPEND ${WORK}/addons/metamod/metaplugins.ini "addons/quorvel/bin/quorvel_mm\n")
+
 set(game ${WORK})
 set(scenario ${SCENARIO})
 if(EMULATOR)
@@ -52,7 +67,7 @@ if(NOT result EQUAL 0)
   fail("the scenario ended with ${result}:\n${output}${errors}")
 endif()
 foreach(seen
-    "Quorvel Plugin"                                      # loaded from addons/metamod/quorvel.vdf
+    "Quorvel Plugin"                                      # loaded through addons/metamod/metaplugins.ini
     "5 precached models"                                  # the shipped configuration's model list
     "[console -> alice] You do not have access to that command.") # which grants nothing
   string(FIND "${output}" "${seen}" at)

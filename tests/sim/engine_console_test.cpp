@@ -52,6 +52,14 @@ TEST_F(ConsoleTest, CommandClientThenHandler)
         EXPECT_THAT(Exec(c.line), ElementsAre(c.reported)) << c.line;
 }
 
+// The engine's own: its arguments back on the server console, whoever types it.
+TEST_F(ConsoleTest, EchoPrintsItsArguments)
+{
+    EXPECT_THAT(Exec("echo hello \"big world\""), ElementsAre("hello \"big world\""));
+    EXPECT_THAT(Exec("echo"), ElementsAre(""));
+    EXPECT_THAT(Exec("as alice echo from alice"), ElementsAre("from alice"));
+}
+
 TEST_F(ConsoleTest, ArgumentsOutsideACommandAreEmpty)
 {
     IVEngineServer *engine = server().engine().EngineServer();

@@ -346,9 +346,66 @@ TEST(GameDirectory, MissingGameLibraryMeansNoServer)
     TestGameDir empty("empty-game", false);
     empty.Write("bin/readme.txt", "no library here");
     options.gameDir = empty.Path();
-    sim::Server noLibrary{options};
-    EXPECT_FALSE(noLibrary.Start());
-    EXPECT_THAT(noLibrary.TakeOutput(), ElementsAre(HasSubstr("Could not load the game library")));
+    sim::Server noGameInfo{options};
+    EXPECT_FALSE(noGameInfo.Start());
+    EXPECT_THAT(noGameInfo.TakeOutput(), ElementsAre(HasSubstr("gameinfo.txt: without it the game cannot start")));
+}
+
+// Where gameinfo.txt says the game library is, in the forms a server's files have; the engine
+// starts in the server root and loads the library by its full path.
+TEST(GameDirectory, GameInfoNamesTheGameLibrary)
+{
+    const std::string library = sim::kGameLibraryFile;
+    const struct
+    {
+        const char *what;
+        std::string searchPaths;
+        std::string placedAt; // relative to the server root
+        bool starts;
+    } cases[] = {
+        {"Game, the game folder itself", "Game\t\t|gameinfo_path|.", "game/bin/" + library, true},
+        {"GameBin, a folder of the game folder", "GameBin |gameinfo_path|addons/metamod/bin", "game/addons/metamod/bin/" + library, true},
+        {"Game, a folder of the server root", "Game\tshared", "shared/bin/" + library, true},
+        {"GameBin, from the server root", "GameBin shared/bin", "shared/bin/" + library, true},
+        {"the first that holds one", "GameBin |gameinfo_path|nothing\n\t\t\tGame |gameinfo_path|.", "game/bin/" + library, true},
+        {"keys in any case, a comment after a blank", "gamebin |gameinfo_path|bin // the game's", "game/bin/" + library, true},
+        {"nothing where it points", "Game |gameinfo_path|elsewhere", "game/bin/" + library, false},
+        {"no search path", "Mod |gameinfo_path|.", "game/bin/" + library, false},
+    };
+    int n = 0;
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestGameDir game("gameinfo-" + std::to_string(n++), false);
+        game.WriteGameInfo(c.searchPaths);
+        game.Copy(GameLibraryVariant(""), "../" + c.placedAt);
+        sim::Options options;
+        options.loadPlugins = false;
+        options.gameDir = game.Path();
+        sim::Server server{options};
+        ASSERT_EQ(c.starts, server.Start()) << ::testing::PrintToString(server.TakeOutput());
+        if (c.starts)
+        {
+            EXPECT_EQ(sim::FullPath(sim::JoinPath(game.Root(), c.placedAt)), server.engine().GameLibraryPath());
+            EXPECT_EQ(sim::FullPath(game.Root()), sim::WorkingDirectory()) << "the server root";
+        }
+        else
+        {
+            EXPECT_THAT(server.TakeOutput(), ElementsAre(HasSubstr("names no game library that exists")));
+        }
+    }
+}
+
+TEST(GameDirectory, SearchPathsCountOnlyAfterTheirOwnLine)
+{
+    TestGameDir game("gameinfo-searchpaths", false);
+    game.Copy(GameLibraryVariant(""), GameLibraryInGameDir());
+    game.Write("gameinfo.txt", "\"GameInfo\"\n{\n\tGame |gameinfo_path|.\n\tFileSystem { SearchPaths { Game |gameinfo_path|. } }\n}\n");
+    sim::Options options;
+    options.loadPlugins = false;
+    options.gameDir = game.Path();
+    sim::Server server{options};
+    EXPECT_FALSE(server.Start()) << "no line is SearchPaths alone";
 }
 
 TEST(GameDirectory, BadOptions)

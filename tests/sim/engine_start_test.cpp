@@ -32,6 +32,7 @@ TEST(EngineStart, AGameThatDidNotInitialiseIsNotShutDown)
     {
         SCOPED_TRACE(c.library);
         TestGameDir game(std::string("fake-") + c.library, false);
+        game.WriteGameInfo("Game |gameinfo_path|.");
         game.Copy(sim::JoinPath(sim::ProgramDirectory(), c.library) + sim::kBinarySuffix, kGameLibrary);
         // Held open here so that its counts outlive the engine's unload.
         sim::Library held;

@@ -56,11 +56,13 @@ protected:
 
     sim::ConsoleRegistry *Console() { return server().engine().Cvar(); }
 
-    // The engine's chain from its head, each object by the name its table gives.
+    // The engine's chain from its head, each object by the name its table gives, down to the
+    // engine's own `echo`, which it registered before any module's.
     std::vector<std::string> Chain()
     {
+        const ConCommandBase *engines = Console()->Find("echo");
         std::vector<std::string> names;
-        for (const ConCommandBase *object = Console()->GetCommands(); object && names.size() < 64;
+        for (const ConCommandBase *object = Console()->GetCommands(); object && object != engines && names.size() < 64;
              object = object->GetNext())
             names.push_back(sim::NameOf(object));
         return names;
@@ -102,7 +104,7 @@ TEST_F(HostTest, TheEnginesChainHoldsTheObjectsNewestFirst)
     EXPECT_EQ(variable, static_cast<const ICvar *>(Console())->FindVar("Sim_Test_Var"));
     EXPECT_EQ(nullptr, Console()->FindVar("sim_test_echo")) << "a command is no variable";
     EXPECT_EQ(nullptr, Console()->FindVar("sim_none"));
-    EXPECT_EQ(nullptr, Console()->GetCommandLineValue("sim_test_var")) << "the server has no command line";
+    EXPECT_EQ(nullptr, Console()->GetCommandLineValue("sim_test_var")) << "not on the server's command line";
 
     Console()->RegisterConCommandBase(&g_bystander);
     EXPECT_EQ(&g_bystander, Console()->GetCommands());
@@ -226,11 +228,15 @@ TEST(HostRetention, ALibraryAVirtualTableStillRunsStaysLoaded)
     EXPECT_TRUE(server.Execute("map dm_quorvel"));
 }
 
-TEST_F(HostTest, MetaLoadAppendsTheSuffixAndLoadsLate)
+TEST_F(HostTest, MetaLoadAppendsTheSuffixToAGamePathAndLoadsLate)
 {
     ASSERT_TRUE(server().host().UnloadPlugin(1));
     server().TakeOutput();
     EXPECT_THAT(Exec("meta load \"" + TestPluginPathWithoutSuffix() + "\""),
+                ElementsAre(HasSubstr("Failed to load plugin " + TestPluginPathWithoutSuffix())))
+        << "a full path is taken as it is";
+    // The test plug-in, from the game folder: <root>/game/../bin.
+    EXPECT_THAT(Exec("meta load ../bin/sim_test_plugin"),
                 ElementsAre("[TEST] Load id=2 late=1 error=254", "[TEST] AllPluginsLoaded",
                             "Plugin \"Sim Test Plugin\" loaded with id 2."));
     EXPECT_THAT(Exec("sim_test_echo"), ElementsAre("[TEST] echo client=-1 argc=1 |sim_test_echo|"));
@@ -241,7 +247,8 @@ TEST_F(HostTest, ASecondCopyIsToldWhichConsoleObjectsWereRefused)
     TestGameDir copy{"second-copy", false};
     copy.Copy(TestPluginPath(), "copy/sim_test_plugin" + std::string(sim::kBinarySuffix));
     server().TakeOutput();
-    const std::vector<std::string> loaded = Exec("meta load \"" + sim::JoinPath(copy.Path(), "copy/sim_test_plugin") + "\"");
+    const std::vector<std::string> loaded =
+        Exec("meta load \"" + sim::JoinPath(copy.Path(), "copy/sim_test_plugin") + sim::kBinarySuffix + "\"");
     for (const char *name : {"sim_test_leak", "sim_test_print", "sim_test_echo", "sim_test_var"})
         EXPECT_THAT(loaded, Contains("[META] Plug-in 2: console object \"" + std::string(name) +
                                      "\" refused: plug-in 1 already registered one of that name"));
@@ -326,7 +333,8 @@ TEST_F(HostTest, PluginsOfApiSevenToNineLoadAndOthersAreRefused)
             EXPECT_THAT(Reported(server().TakeOutput()), IsEmpty()) << c.api << ": neither Load nor anything else was called";
         }
     }
-    EXPECT_THAT(Exec("meta load \"" + sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_api10") + "\""),
+    EXPECT_THAT(Exec("meta load \"" + sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_api10") + sim::kBinarySuffix +
+                     "\""),
                 ElementsAre(HasSubstr("its plug-in API 10 is newer than this host's (9)")));
     EXPECT_TRUE(server().host().PluginIds().empty());
 }
@@ -541,36 +549,53 @@ TEST_F(WithheldVersionTest, TheFullNameRefusesThatVersionOnly)
         << "the game has no other version to fall back on";
 }
 
-// The plug-in lists of a game directory of the test's own.
-class PluginListTest : public SimServerTest
+// The plug-in list, in the forms an operator writes it, in a server tree of the test's own.
+TEST(PluginListTest, LoadsWhatTheListNamesInEachForm)
 {
-protected:
-    sim::Options MakeOptions() override
+    const std::string binary = std::string("sim_test_plugin") + sim::kBinarySuffix;
+    const struct
     {
+        const char *what;
+        std::string list;                     // addons/metamod/metaplugins.ini; empty: none
+        std::vector<std::string> commandLine; // the server's
+        bool loads;
+        std::string says;
+    } cases[] = {
+        {"an alias and a path without suffix", "simtest addons/simtest/bin/sim_test_plugin\n", {}, true,
+         "[META] Loaded 1 plug-in from "},
+        {"a quoted path with a blank", "\"addons/sim test/bin/sim_test_plugin\"\n", {}, true, "[META] Loaded 1 plug-in from "},
+        {"a full path", "\"" + TestPluginPath() + "\"\n", {}, true, "[META] Loaded 1 plug-in from "},
+        {"a comment after the path", "addons/simtest/bin/sim_test_plugin ; ours\n", {}, true,
+         "[META] Loaded 1 plug-in from "},
+        {"commented out", "; simtest addons/simtest/bin/sim_test_plugin\n// addons/simtest/bin/sim_test_plugin\n", {},
+         false, "[META] Loaded 0 plug-ins from "},
+        {"no list at all", "", {}, false, "[META] Could not read the plug-in list "},
+        {"another list named on the command line", "addons/nothing/here\n",
+         {"+mm_pluginsfile", "addons/other.ini"}, true, "[META] Loaded 1 plug-in from "},
+    };
+    int n = 0;
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TestGameDir game("plugin-list-" + std::to_string(n++));
+        game.Copy(TestPluginPath(), "addons/simtest/bin/" + binary);
+        game.Copy(TestPluginPath(), "addons/sim test/bin/" + binary);
+        game.Write("addons/other.ini", "addons/simtest/bin/sim_test_plugin\n");
+        // For the hosts from 1.4 on; the 1.3 host reads none.
+        game.Write("addons/metamod/simtest.vdf", "\"Metamod Plugin\" { \"file\" \"addons/simtest/bin/sim_test_plugin\" }\n");
+        if (!c.list.empty())
+            game.Write("addons/metamod/metaplugins.ini", c.list);
         sim::Options options;
-        options.gameDir = game_.Path();
-        return options;
+        options.gameDir = game.Path();
+        options.commandLine = c.commandLine;
+        sim::Server server(options);
+        ASSERT_TRUE(server.Start());
+        const std::vector<std::string> start = server.TakeOutput();
+        EXPECT_TRUE(server.StartupPluginsLoaded());
+        EXPECT_THAT(start, Contains(HasSubstr(c.says)));
+        EXPECT_EQ(c.loads ? std::vector<int>{1} : std::vector<int>{}, server.host().PluginIds());
+        EXPECT_EQ(c.loads, !Reported(start).empty() && Reported(start)[0] == "[TEST] Load id=1 late=0 error=254");
     }
-    void SetUp() override
-    {
-        game_.Copy(TestPluginPath(), "addons/simtest/bin/sim_test_plugin" + std::string(sim::kBinarySuffix));
-        game_.Write("addons/metamod/a_simtest.vdf",
-                    "\"Metamod Plugin\"\n{\n\t\"alias\"\t\"simtest\"\n\t\"file\"\t\"addons/simtest/bin/sim_test_plugin\"\n}\n");
-        game_.Write("addons/metamod/b_broken.vdf", "\"Metamod Plugin\" { \"alias\" \"nothing\" }\n");
-        game_.Write("addons/metamod/readme.txt", "\"file\" \"not a list\"\n");
-        game_.Write("addons/metamod/c_folder.vdf/inside.vdf", "\"Metamod Plugin\" { \"file\" \"addons/x\" }\n");
-        SimServerTest::SetUp();
-    }
-
-    TestGameDir game_{"plugin-lists"};
-};
-
-TEST_F(PluginListTest, LoadsWhatTheListsName)
-{
-    EXPECT_THAT(Reported(StartOutput()), Contains("[TEST] Load id=1 late=0 error=254"));
-    EXPECT_THAT(StartOutput(), Contains(HasSubstr("b_broken.vdf names no plug-in file")));
-    EXPECT_THAT(StartOutput(), Not(Contains(HasSubstr("c_folder.vdf")))) << "a folder is no list";
-    EXPECT_EQ(std::vector<int>{1}, server().host().PluginIds());
-    EXPECT_THAT(Exec("meta list"), Contains(HasSubstr("Sim Test Plugin")));
 }
+
 } // namespace

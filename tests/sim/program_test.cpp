@@ -296,16 +296,17 @@ TEST_F(ProgramScriptTest, StrictStopsAtTheFirstFailingLine)
 
 TEST_F(ProgramScriptTest, APluginThatFailsToLoadGivesCode1)
 {
-    game_.Write("addons/metamod/big.vdf", "\"Metamod Plugin\" { \"file\" \"x\" }" + std::string(70000, ' '));
-    game_.Write("addons/metamod/empty.vdf", "\"Metamod Plugin\" { }");
+    game_.Write("addons/metamod/big.ini", "addons/x/plugin" + std::string(70000, ' '));
+    game_.Write("addons/metamod/metaplugins.ini", "; one plug-in, not there\nmissing addons/missing/plugin\n");
     const struct
     {
         std::string arguments;
-        const char *says;
+        std::string says;
     } cases[] = {
         {"--plugin " + Quoted(sim::JoinPath(game_.Path(), "no-such-plugin.so")), "[META] Failed to load "},
-        {"--game " + Quoted(game_.Path()), "big.vdf is larger than 65536 bytes; not read"},
-        {"--game " + Quoted(game_.Path()), "empty.vdf names no plug-in file"},
+        {"--game " + Quoted(game_.Path()) + " +mm_pluginsfile addons/metamod/big.ini",
+         "big.ini is larger than 65536 bytes; not read"},
+        {"--game " + Quoted(game_.Path()), "[META] Failed to load " + sim::FullPath(game_.Path())},
     };
     for (const auto &c : cases)
     {

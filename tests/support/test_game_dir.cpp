@@ -65,6 +65,12 @@ void TestGameDir::Write(const std::string &relative, const std::string &contents
     ASSERT_TRUE(out.good()) << "could not write " << file;
 }
 
+void TestGameDir::WriteGameInfo(const std::string &searchPaths) const
+{
+    Write("gameinfo.txt", "\"GameInfo\"\n{\n\tgame\t\"Test\"\n\tFileSystem\n\t{\n\t\tSearchPaths\n\t\t{\n\t\t\t" +
+                              searchPaths + "\n\t\t}\n\t}\n}\n");
+}
+
 void TestGameDir::Remove(const std::string &relative) const
 {
     const std::string file = sim::JoinPath(path_, relative);

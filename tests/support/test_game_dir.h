@@ -28,6 +28,9 @@ public:
     const std::string &Path() const { return path_; }
     // The server root above it.
     const std::string &Root() const { return root_; }
+    // A gameinfo.txt whose SearchPaths block holds `searchPaths` (lines such as
+    // "GameBin |gameinfo_path|bin").
+    void WriteGameInfo(const std::string &searchPaths) const;
     // Writes `contents` to `relative` under the directory, making folders as needed.
     void Write(const std::string &relative, const std::string &contents) const;
     // Copies `source` to `relative` under the directory.

@@ -35,7 +35,7 @@ public:
             return false;
         const GameWork work;
         // Placed, not pushed: the player stands there at rest.
-        player->m_origin = origin;
+        player->SetAbsOrigin(origin);
         player->m_velocity = Vector();
         player->m_eyeAngles = eyeAngles;
         player->m_angles = QAngle(0.0f, eyeAngles.y, 0.0f);

@@ -18,7 +18,7 @@ const size_t kMaxGameInfoBytes = 64 * 1024;
 } // namespace
 
 Engine::Engine(ConsoleOutput &output)
-    : output_(output), globals_(), console_(output), messages_(clients_, output), trace_(edicts_), stringTables_(output),
+    : output_(output), globals_(), console_(output), messages_(clients_, output), trace_(edicts_, partition_), stringTables_(output),
       server_(*this)
 {
     globals_.interval_per_tick = kTickInterval;
@@ -53,6 +53,7 @@ void *Engine::Factory(const char *name, int *returnCode)
             {ENGINE_SERVER_INTERFACE_VERSION, static_cast<IVEngineServer *>(&engine->server_)},
             {GAME_EVENT_MANAGER_INTERFACE_VERSION, static_cast<IGameEventManager2 *>(&engine->events_)},
             {ENGINE_TRACE_INTERFACE_VERSION, static_cast<IEngineTrace *>(&engine->trace_)},
+            {INTERFACEVERSION_SPATIALPARTITION, static_cast<ISpatialPartition *>(&engine->partition_)},
             {STRING_TABLE_INTERFACE_VERSION, static_cast<INetworkStringTableContainer *>(&engine->stringTables_)},
             {FILE_SYSTEM_INTERFACE_VERSION, static_cast<IFileSystem *>(&engine->fileSystem_)},
             {VENGINE_CVAR_INTERFACE_VERSION, static_cast<ICvar *>(&engine->console_)},

@@ -25,6 +25,7 @@
 #include "sim_engine/engine_trace.h"
 #include "sim_engine/game_events.h"
 #include "sim_engine/game_file_system.h"
+#include "sim_engine/spatial_partition.h"
 #include "sim_engine/string_tables.h"
 #include "sim_engine/user_message_delivery.h"
 
@@ -152,6 +153,7 @@ private:
     GameFileSystem fileSystem_;
     GameEventManager events_;
     UserMessageDelivery messages_;
+    SpatialPartition partition_;
     EngineTrace trace_;
     StringTables stringTables_;
     EngineSound sound_;

@@ -3,6 +3,7 @@
 #include "common/not_offered.h"
 #include "sim_engine/box_clip.h"
 #include "sim_engine/edict_table.h"
+#include "sim_engine/spatial_partition.h"
 #include "sim_engine/world_geometry.h"
 
 namespace sim
@@ -100,9 +101,14 @@ void EngineTrace::TraceRay(const Ray_t &ray, unsigned int mask, ITraceFilter *fi
                 nearest.Offer(hit, CONTENTS_SOLID, world);
     }
 
+    EdictSet near;
     const int end = type == TRACE_WORLD_ONLY ? 0 : edicts_.HighestInUse();
+    if (end > 1)
+        partition_.EdictsNearRay(ray, PARTITION_ENGINE_NON_STATIC_EDICTS, near);
     for (int index = 1; index < end; ++index)
     {
+        if (!near.Has(index))
+            continue;
         edict_t *edict = edicts_.At(index);
         IServerUnknown *unknown = edict->IsFree() ? nullptr : edict->GetUnknown();
         ICollideable *collideable = unknown ? unknown->GetCollideable() : nullptr;

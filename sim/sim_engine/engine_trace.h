@@ -1,5 +1,5 @@
 // The engine's ray traces (IEngineTrace): against the world's geometry while a level runs
-// and against the boxes of the entities on the edicts.
+// and against the boxes of the entities the game files in the spatial partition.
 #pragma once
 
 #include "engine/IEngineTrace.h"
@@ -7,11 +7,12 @@
 namespace sim
 {
 class EdictTable;
+class SpatialPartition;
 
 class EngineTrace final : public IEngineTrace
 {
 public:
-    explicit EngineTrace(EdictTable &edicts) : edicts_(edicts) {}
+    EngineTrace(EdictTable &edicts, const SpatialPartition &partition) : edicts_(edicts), partition_(partition) {}
 
     int GetPointContents(const Vector &position, IHandleEntity **entity) override;
     int GetPointContents_Collideable(ICollideable *collideable, const Vector &position) override;
@@ -25,6 +26,9 @@ public:
     // reports around its origin, without regard to its angles, while it is solid: as
     // CONTENTS_MONSTER in a character's collision group, else as CONTENTS_SOLID. A ray
     // starting inside a solid stops at once (fraction 0). Swept boxes are not offered.
+    // Only the entities the partition holds near the line are looked at, as the real engine
+    // looks only at those in the leaves the line crosses: they are offered to the filter in
+    // edict order, and one the game never filed is not met.
     void TraceRay(const Ray_t &ray, unsigned int mask, ITraceFilter *filter, trace_t *trace) override;
     void SetupLeafAndEntityListRay(const Ray_t &ray, CTraceListData &traceData) override;
     void SetupLeafAndEntityListBox(const Vector &boxMins, const Vector &boxMaxs, CTraceListData &traceData) override;
@@ -50,5 +54,6 @@ public:
 
 private:
     EdictTable &edicts_;
+    const SpatialPartition &partition_;
 };
 } // namespace sim

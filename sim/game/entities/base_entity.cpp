@@ -197,7 +197,7 @@ void CBaseEntity::Teleport(const Vector *origin, const QAngle *angles, const Vec
     V_snprintf(detail, sizeof(detail), "%s %s %s", parts[0], parts[1], parts[2]);
     const OwnWork work = NoteCall("Teleport", detail);
     if (origin)
-        m_origin = *origin;
+        SetAbsOrigin(*origin);
     if (angles)
         m_angles = *angles;
     if (velocity)
@@ -297,6 +297,12 @@ Vector CBaseEntity::ComputeEyePosition() const
     return m_origin + m_eyeOffset;
 }
 
+void CBaseEntity::SetAbsOrigin(const Vector &origin)
+{
+    m_origin = origin;
+    m_Collision.UpdatePartition();
+}
+
 int CBaseEntity::EntityIndex() const
 {
     return m_network.m_edict && g_engine ? g_engine->IndexOfEdict(m_network.m_edict) : -1;
@@ -304,7 +310,10 @@ int CBaseEntity::EntityIndex() const
 
 bool CBaseEntity::ApplyKeyValue(const char *key, const char *value)
 {
-    return ApplyKeyField(this, m_pKeyTable, key, value);
+    // A key may set the origin.
+    const bool applied = ApplyKeyField(this, m_pKeyTable, key, value);
+    m_Collision.UpdatePartition();
+    return applied;
 }
 
 const char *CBaseEntity::KeyValueFault(const char *key, const char *value) const

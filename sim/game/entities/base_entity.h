@@ -135,6 +135,8 @@ public:
     // The velocity the entity moves with: its physics object's when it has one.
     Vector CurrentVelocity() const;
     Vector ComputeEyePosition() const;
+    // Every move of the origin goes through here, so that the engine's traces see it.
+    void SetAbsOrigin(const Vector &origin);
     int EntityIndex() const;
     // The text form of a value, through the class's key table; false for an unknown key or a
     // value that does not read as its kind.
@@ -175,9 +177,9 @@ public:
     // game keep different amounts of it ahead of the network property, which is why the edict
     // pointer sits at a different offset in each.
 #if defined(_WIN32)
-    unsigned char m_unmodelled[172];
+    unsigned char m_unmodelled[168];
 #else
-    unsigned char m_unmodelled[192];
+    unsigned char m_unmodelled[188];
 #endif
     NetworkProperty m_network;
     char m_lastCall[32]; // name of the latest recorded call

@@ -3,6 +3,7 @@
 #include "common/not_offered.h"
 #include "entities/base_entity.h"
 #include "entities/data_desc.h"
+#include "engine_interfaces.h"
 
 namespace
 {
@@ -19,8 +20,43 @@ typedescription_t s_fields[] = {
 datamap_t CollisionProperty::s_DataMap = DATA_MAP(s_fields, "CollisionProperty", nullptr);
 
 CollisionProperty::CollisionProperty(CBaseEntity *outer)
-    : m_entity(outer), m_usSolidFlags(0), m_nSolidType(SOLID_NONE), m_boundsKind(0), m_radius(0.0f)
+    : m_entity(outer), m_usSolidFlags(0), m_nSolidType(SOLID_NONE), m_boundsKind(0), m_radius(0.0f),
+      m_partition(PARTITION_INVALID_HANDLE)
 {
+}
+
+// In the list of every entity that is not a static prop, solid or not: the engine's traces
+// decide solidity as they meet the entity, so a change of solid type files nothing anew.
+void CollisionProperty::EnterPartition()
+{
+    if (m_partition != PARTITION_INVALID_HANDLE || !g_partition)
+        return;
+    const Vector &origin = m_entity->m_origin;
+    m_partition =
+        g_partition->CreateHandle(m_entity, PARTITION_ENGINE_NON_STATIC_EDICTS, origin + m_mins, origin + m_maxs);
+}
+
+void CollisionProperty::LeavePartition()
+{
+    if (m_partition == PARTITION_INVALID_HANDLE)
+        return;
+    g_partition->DestroyHandle(m_partition);
+    m_partition = PARTITION_INVALID_HANDLE;
+}
+
+void CollisionProperty::UpdatePartition()
+{
+    if (m_partition == PARTITION_INVALID_HANDLE)
+        return;
+    const Vector &origin = m_entity->m_origin;
+    g_partition->ElementMoved(m_partition, origin + m_mins, origin + m_maxs);
+}
+
+void CollisionProperty::SetBounds(const Vector &mins, const Vector &maxs)
+{
+    m_mins = mins;
+    m_maxs = maxs;
+    UpdatePartition();
 }
 
 IHandleEntity *CollisionProperty::GetEntityHandle()

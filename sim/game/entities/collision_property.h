@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/edict.h"
+#include "engine/ispatialpartition.h"
 #include "game/datamap.h"
 
 class CBaseEntity;
@@ -31,6 +32,14 @@ public:
     bool ShouldTouchTriggers() const override;
     const matrix3x4_t *GetRootParentToWorldTransform() const override;
 
+    // The engine's traces find the entity only through its box in the engine's spatial
+    // partition: filed while the entity is on an edict, and filed anew whenever its origin or
+    // its box changes.
+    void EnterPartition();
+    void LeavePartition();
+    void UpdatePartition();
+    void SetBounds(const Vector &mins, const Vector &maxs);
+
     CBaseEntity *m_entity;
     Vector m_mins; // the box traces meet, around the origin, in world axes whatever the angles
     Vector m_maxs;
@@ -38,6 +47,7 @@ public:
     unsigned char m_nSolidType;    // a SolidType_t
     unsigned char m_boundsKind;
     float m_radius;
+    SpatialPartitionHandle_t m_partition;
 
     static datamap_t s_DataMap;
 };

@@ -51,7 +51,7 @@ void CBaseCombatCharacter::Weapon_Drop(CBaseCombatWeapon *weapon, const Vector *
         return;
     ForgetWeapon(weapon);
 
-    weapon->m_origin = ComputeEyePosition();
+    weapon->SetAbsOrigin(ComputeEyePosition());
     weapon->m_Collision.m_nSolidType = SOLID_BBOX;
     weapon->m_Collision.m_usSolidFlags &= ~FSOLID_NOT_SOLID;
     weapon->m_MoveType = MOVETYPE_VPHYSICS;
@@ -97,7 +97,7 @@ bool CBaseCombatCharacter::Weapon_Equip(CBaseCombatWeapon *weapon)
         weapon->m_Collision.m_nSolidType = SOLID_NONE;
         weapon->m_Collision.m_usSolidFlags |= FSOLID_NOT_SOLID;
         weapon->m_MoveType = MOVETYPE_NONE;
-        weapon->m_origin = m_origin;
+        weapon->SetAbsOrigin(m_origin);
         if (!EntityFromHandle(m_hActiveWeapon))
             m_hActiveWeapon = weapon->m_handle;
         return true;
@@ -135,5 +135,5 @@ void CBaseCombatCharacter::CarryWeapons()
 {
     for (int i = 0; i < MAX_WEAPONS; ++i)
         if (CBaseCombatWeapon *weapon = WeaponAt(i))
-            weapon->m_origin = m_origin;
+            weapon->SetAbsOrigin(m_origin);
 }

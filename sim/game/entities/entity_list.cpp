@@ -77,6 +77,7 @@ void AttachEntity(CBaseEntity *entity, edict_t *edict, int index)
     entity->m_network.m_edict = edict;
     entity->m_handle = CBaseHandle(index, g_serials[index]);
     g_entities[index] = entity;
+    entity->m_Collision.EnterPartition();
 }
 
 edict_t *DetachEntity(CBaseEntity *entity)
@@ -84,6 +85,7 @@ edict_t *DetachEntity(CBaseEntity *entity)
     edict_t *edict = entity->m_network.m_edict;
     if (!edict)
         return nullptr;
+    entity->m_Collision.LeavePartition();
     const int index = entity->m_handle.GetEntryIndex();
     if (g_entities[index] == entity)
         g_entities[index] = nullptr;

@@ -24,7 +24,8 @@ bool IsLiveEntity(const void *address);
 
 // Gives the entity the edict: the edict's networkable and server-unknown parts, the entity's
 // edict pointer and its reference handle (edict index and that index's serial number, which
-// changes whenever an entity leaves the edict).
+// changes whenever an entity leaves the edict); and files it in the engine's spatial
+// partition, which it leaves with the edict.
 void AttachEntity(CBaseEntity *entity, edict_t *edict, int index);
 // Undoes AttachEntity; the edict itself stays as it is. Returns the edict, or null.
 edict_t *DetachEntity(CBaseEntity *entity);

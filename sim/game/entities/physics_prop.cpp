@@ -51,7 +51,9 @@ void PhysicsProp::Spawn()
     const OwnWork work = NoteCall("Spawn");
     m_MoveType = MOVETYPE_VPHYSICS;
     m_Collision.m_nSolidType = SOLID_VPHYSICS;
-    ModelBounds(m_ModelName, m_Collision.m_mins, m_Collision.m_maxs);
+    Vector mins, maxs;
+    ModelBounds(m_ModelName, mins, maxs);
+    m_Collision.SetBounds(mins, maxs);
     InitPhysicsObject(Mass());
 }
 

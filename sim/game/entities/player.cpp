@@ -58,14 +58,13 @@ void CBasePlayer::Spawn()
     m_ModelName = PoolString(TeamModel(m_team));
     m_eyeOffset = Vector(0.0f, 0.0f, kEyeHeight);
     m_Collision.m_nSolidType = SOLID_BBOX;
-    m_Collision.m_mins = Vector(-16, -16, 0);
-    m_Collision.m_maxs = Vector(16, 16, 72);
+    m_Collision.SetBounds(Vector(-16, -16, 0), Vector(16, 16, 72));
 
     Vector origin;
     QAngle angles;
     if (FindSpawnPoint(EntityIndex(), &origin, &angles))
     {
-        m_origin = origin;
+        SetAbsOrigin(origin);
         m_angles = QAngle(0.0f, angles.y, 0.0f);
         m_eyeAngles = angles;
     }

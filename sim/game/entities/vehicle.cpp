@@ -65,8 +65,7 @@ void CPropVehicleDriveable::Spawn()
     m_MoveType = MOVETYPE_VPHYSICS;
     if (m_Collision.m_nSolidType == SOLID_NONE)
         m_Collision.m_nSolidType = SOLID_VPHYSICS;
-    m_Collision.m_mins = Vector(-48, -96, 0);
-    m_Collision.m_maxs = Vector(48, 96, 80);
+    m_Collision.SetBounds(Vector(-48, -96, 0), Vector(48, 96, 80));
     m_VehiclePhysics.m_topSpeed = kMaxSpeed;
     InitPhysicsObject(kMass);
 }

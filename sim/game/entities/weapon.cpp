@@ -72,8 +72,7 @@ void CBaseCombatWeapon::Spawn()
         m_clip = info->clip;
     }
     m_Collision.m_nSolidType = SOLID_BBOX;
-    m_Collision.m_mins = Vector(-8, -8, 0);
-    m_Collision.m_maxs = Vector(8, 8, 8);
+    m_Collision.SetBounds(Vector(-8, -8, 0), Vector(8, 8, 8));
 }
 
 bool CBaseCombatWeapon::CreateVPhysics()

@@ -51,6 +51,14 @@ while IFS=$'\t' read -r row figure reference ratio goal verdict; do
     rows+=("| $row | $figure | $reference | $ratio | $goal | $verdict |")
 done <"$work/timed.tsv"
 
+# The simulated server on the crowded map, in server seconds per second.
+if ! "$bin/quorvel-crowd-bench" --benchmark_repetitions=7 >"$work/crowd.tsv" 2>"$work/crowd.log"; then
+    status=1
+fi
+while IFS=$'\t' read -r row figure reference ratio goal verdict; do
+    rows+=("| $row | $figure | $reference | $ratio | $goal | $verdict |")
+done <"$work/crowd.tsv"
+
 # The frame update, round running, 64 players: idle, and each holding a drum, in the best case
 # (all looking straight ahead, all due in the same frames) and the typical one (views in every
 # direction, a quarter of the holders due in every frame).

@@ -18,7 +18,8 @@ void Integrate(CBaseEntity *entity, Vector &velocity, float seconds)
 {
     CTraceFilterWorldOnly worldOnly;
     float left = seconds;
-    for (int glance = 0; glance < kMaxGlances && left > 0.0f; ++glance)
+    // A body that has come to rest against what it met goes nowhere: no trace for it.
+    for (int glance = 0; glance < kMaxGlances && left > 0.0f && !(velocity == Vector()); ++glance)
     {
         const Vector target = entity->m_origin + velocity * left;
         Ray_t ray;
@@ -28,10 +29,10 @@ void Integrate(CBaseEntity *entity, Vector &velocity, float seconds)
         // A body stuck inside a solid is let out rather than held there.
         if (trace.startsolid || trace.fraction >= 1.0f)
         {
-            entity->m_origin = target;
+            entity->SetAbsOrigin(target);
             break;
         }
-        entity->m_origin = trace.endpos;
+        entity->SetAbsOrigin(trace.endpos);
         left *= 1.0f - trace.fraction;
         const float into = velocity.Dot(trace.plane.normal);
         if (into < 0.0f)

@@ -299,6 +299,9 @@ Vector CBaseEntity::ComputeEyePosition() const
 
 void CBaseEntity::SetAbsOrigin(const Vector &origin)
 {
+    // Bodies at rest are put where they are every frame; the engine need not hear of that.
+    if (origin == m_origin)
+        return;
     m_origin = origin;
     m_Collision.UpdatePartition();
 }

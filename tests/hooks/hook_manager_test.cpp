@@ -31,6 +31,47 @@ int NewerAddManager(SourceHook::HookManagerAction action, SourceHook::IHookManag
     return answer;
 }
 
+const char *StaticDescribe(int id)
+{
+    RETURN_META_VALUE(id > 0 ? MRES_SUPERCEDE : MRES_IGNORED, "static");
+}
+
+// A handler class whose handler is virtual: bound to a derived object, the override runs.
+class BaseHandler
+{
+public:
+    virtual ~BaseHandler() {}
+    virtual int Add(int a, int b)
+    {
+        RETURN_META_VALUE(MRES_SUPERCEDE, a * b);
+    }
+};
+
+class DerivedHandler final : public BaseHandler
+{
+public:
+    int Add(int a, int b) override
+    {
+        RETURN_META_VALUE(MRES_SUPERCEDE, a - b);
+    }
+};
+
+TEST_F(HookTest, StaticAndVirtualHandlersRunAsTheirKindDoes)
+{
+    ASSERT_TRUE(SH_ADD_HOOK_STATICFUNC(ISample, Describe, sample.get(), StaticDescribe, true));
+    EXPECT_STREQ(sample->Describe(1), "static");
+    EXPECT_STREQ(sample->Describe(0), "sample");
+    EXPECT_TRUE(SH_REMOVE_HOOK_STATICFUNC(ISample, Describe, sample.get(), StaticDescribe, true));
+
+    DerivedHandler derived;
+    BaseHandler *handler = &derived;
+    ASSERT_TRUE(SH_ADD_HOOK_MEMFUNC(ISample, Add, sample.get(), handler, &BaseHandler::Add, false));
+    EXPECT_EQ(sample->Add(7, 2), 5);
+    EXPECT_TRUE(SH_REMOVE_HOOK_MEMFUNC(ISample, Add, sample.get(), handler, &BaseHandler::Add, false));
+    EXPECT_EQ(sample->Add(7, 2), 9);
+    EXPECT_EQ(core.CountHooks(1), 0);
+}
+
 TEST_F(HookTest, AManagerReportsItsMethodAndPrototype)
 {
     const struct

@@ -31,6 +31,10 @@ const RecallCase kRecallCases[] = {
      {{PRE, MRES_IGNORED, 0, true}, {PRE, MRES_IGNORED, 0}, {POST, MRES_IGNORED, 0}},
      30,
      {"h0(1,2)", "h1(10,20)", "Add(10,20)", "h2(10,20)"}},
+    {"two pre recalls in a row run the rest once",
+     {{PRE, MRES_IGNORED, 0, true}, {PRE, MRES_IGNORED, 0, true}, {PRE, MRES_IGNORED, 0}, {POST, MRES_IGNORED, 0}},
+     30,
+     {"h0(1,2)", "h1(10,20)", "h2(10,20)", "Add(10,20)", "h3(10,20)"}},
     {"from pre with an override the caller gets it",
      {{PRE, MRES_OVERRIDE, 500, true}, {POST, MRES_IGNORED, 0}},
      500,
@@ -102,6 +106,17 @@ TEST_F(HookTest, APreRecallWithACopiedStringRunsTheMethodOnceOnTheCopy)
     EXPECT_TRUE(sample->Accept("map", 1));
     EXPECT_FALSE(sample->Accept("map", 0));
     EXPECT_EQ(trace, (Trace{"pre(map,1)", "Accept(copy,1)", "pre(map,0)", "Accept(copy,0)"}));
+}
+
+TEST_F(HookTest, AVoidMethodRecalledFromPreRunsOnceWithTheNewArguments)
+{
+    Spy &pre = MakeSpy("pre");
+    pre.act = Spy::Act::Recall;
+    pre.newA = 0;
+    ASSERT_TRUE(SH_ADD_HOOK_MEMFUNC(ISample, Tick, sample.get(), &pre, &Spy::Tick, false));
+    ASSERT_TRUE(SH_ADD_HOOK_MEMFUNC(ISample, Tick, sample.get(), &MakeSpy("post"), &Spy::Tick, true));
+    sample->Tick(true);
+    EXPECT_EQ(trace, (Trace{"pre(1)", "Tick(0)", "post(0)"}));
 }
 
 TEST_F(HookTest, AHookedCallInsideAHandlerIsItsOwnCall)

@@ -16,6 +16,8 @@ void Spy::Tick(bool simulating)
     Note(std::to_string(simulating));
     if (act == Act::ReportNothing)
         return;
+    if (act == Act::Recall)
+        RETURN_META_NEWPARAMS(result, &ISample::Tick, (newA != 0));
     RETURN_META(result);
 }
 

@@ -18,7 +18,7 @@ struct Spy
     {
         Report,        // RETURN_META / RETURN_META_VALUE with `result`
         ReportNothing, // return without reporting a result
-        Recall         // RETURN_META_VALUE_NEWPARAMS with `result` and the new arguments below
+        Recall         // RETURN_META_(VALUE_)NEWPARAMS with `result` and the new arguments below (Tick: newA != 0)
     };
 
     std::string name;

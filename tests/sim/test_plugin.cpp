@@ -49,6 +49,14 @@ using PluginInterface = ISmmPlugin;
 
 ISmmAPI *g_api = nullptr;
 
+[[maybe_unused]] int Occurrences(const char *text, const char *word)
+{
+    int count = 0;
+    for (const char *at = text ? strstr(text, word) : nullptr; at; at = strstr(at + 1, word))
+        ++count;
+    return count;
+}
+
 // Its own class, so that the override takes no entry in the plug-in's primary table, which
 // Microsoft's compiler would not give it either.
 class TestAccessor : public IConCommandBaseAccessor
@@ -90,9 +98,15 @@ public:
 #endif
 
     // Hook handlers: pre hooks that only report.
-    bool LevelInit(const char *mapName, const char *, const char *, const char *, bool, bool)
+    bool LevelInit(const char *mapName, [[maybe_unused]] const char *mapEntities, const char *, const char *, bool, bool)
     {
-        Say("LevelInit " + std::string(mapName ? mapName : "(null)"));
+        std::string line = "LevelInit " + std::string(mapName ? mapName : "(null)");
+#if defined(SIM_TEST_PLUGIN_COUNTS_PROPS)
+        // How many multiplayer props the string it got names: another module's rewrite
+        // placed before this hook shows there.
+        line += " multiplayer=" + std::to_string(Occurrences(mapEntities, "prop_physics_multiplayer"));
+#endif
+        Say(line);
         framesSinceLevelInit = 0;
         RETURN_META_VALUE(MRES_IGNORED, true);
     }

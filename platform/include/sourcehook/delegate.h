@@ -45,14 +45,12 @@ template <class M> MemberWords WordsOf(M member)
     return words;
 }
 
-// A static handler runs through this member-shaped code, its address standing in for the
-// object, so that every delegate is called the same way.
+// A static handler runs through this member function, its address standing in for the
+// object, so that every delegate is called the same way. A member function, not a static
+// one: only those are aligned so that GCC's member pointer can tell them from a table offset.
 template <class R, class... A> struct StaticInvoker
 {
-    static R SH_MEMBER_CALL Invoke(void *function, A... args)
-    {
-        return reinterpret_cast<R (*)(A...)>(function)(args...);
-    }
+    R Invoke(A... args) { return reinterpret_cast<R (*)(A...)>(this)(args...); }
 };
 } // namespace Detail
 
@@ -98,10 +96,8 @@ public:
 
     static Delegate BindStatic(R (*function)(A...))
     {
-        Delegate bound;
-        bound.object_ = reinterpret_cast<void *>(function);
-        bound.code_ = reinterpret_cast<void *>(&Detail::StaticInvoker<R, A...>::Invoke);
-        return bound;
+        return Bind(reinterpret_cast<Detail::StaticInvoker<R, A...> *>(function),
+                    Detail::WordsOf(&Detail::StaticInvoker<R, A...>::Invoke));
     }
 
 private:

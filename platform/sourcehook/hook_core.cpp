@@ -321,6 +321,7 @@ void HookCore::RemoveHookManager(Plugin plugin, HookManagerPubFunc managerFunc)
 
 bool HookCore::UnloadPlugin(Plugin plugin)
 {
+    writeFailed_ = false;
     // Its hooks, through whichever module's manager serves each, then its managers.
     struct Placed
     {
@@ -365,7 +366,8 @@ bool HookCore::UnloadPlugin(Plugin plugin)
     for (HookManagerPubFunc func : managers)
         RemoveHookManager(plugin, func);
 
-    bool gone = true;
+    // A table entry written neither back nor over to another module still runs its code.
+    bool gone = !writeFailed_;
     for (auto &container : containers_)
         for (auto &manager : container->managers)
             gone = gone && manager->plugin != plugin;

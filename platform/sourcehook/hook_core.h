@@ -147,7 +147,7 @@ private:
     // Records taken out while a loop ran; freed when the outermost loop ends.
     std::vector<std::unique_ptr<Iface>> retiredIfaces_;
     std::vector<std::unique_ptr<VfnPtr>> retiredEntries_;
-    bool writeFailed_ = false;
+    bool writeFailed_ = false; // since UnloadPlugin began
     unsigned nextSerial_ = 0;
 };
 } // namespace SourceHook

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/IEngineTrace.h"
+#include "entity_access.h"
 
 namespace
 {
@@ -123,6 +124,45 @@ TEST_F(TraceTest, ARayStartingOnTheFloorMeetsItOnlyGoingDown)
     EXPECT_EQ(HitClass(down), "worldspawn");
     EXPECT_EQ(down.fraction, 0.0f);
     EXPECT_EQ(down.plane.normal, Vector(0, 0, 1));
+}
+
+// The engine meets an entity where it is now, not where it was at the last frame: moved
+// across the arena by a teleport, placed, or gone with the player who left.
+TEST_F(TraceTest, RaysMeetEntitiesWhereTheyAreNowAndNotWhereTheyWere)
+{
+    const int alice = ConnectPlayer("alice"); // at (-256 0 0)
+    const int bob = ConnectPlayer("bob", "STEAM_0:1:99");
+    Exec("pos bob 600 -600 0");
+    const Vector far(700, 700, 0);
+    entity_access::Teleport(Entity(EntityIndex("prop_physics")), &far, nullptr, nullptr);
+    Exec("disconnect alice");
+    CTraceFilterHitAll all;
+    struct Case
+    {
+        const char *what;
+        Vector from, to;
+        const char *hit;
+        float fraction;
+    } cases[] = {
+        {"where the drum stood", {-100, 128, 24}, {100, 128, 24}, "", 1.0f},
+        {"where the drum is now", {700, 600, 24}, {700, 800, 24}, "prop_physics", 84.0f / 200.0f},
+        {"from inside the drum", {700, 700, 24}, {700, 700, 100}, "prop_physics", 0.0f},
+        {"level with the drum's top, entering by its edge", {600, 700, 48}, {800, 700, 48}, "prop_physics",
+         84.0f / 200.0f},
+        {"just over the drum's top", {600, 700, 48.01f}, {800, 700, 48.01f}, "", 1.0f},
+        {"where bob was put", {600, -700, 60}, {600, -500, 60}, "player", 84.0f / 200.0f},
+        {"where alice stood before she left", {-256, -100, 60}, {-256, 100, 60}, "", 1.0f},
+    };
+    for (const Case &c : cases)
+    {
+        RecordingFilter entitiesOnly(TRACE_ENTITIES_ONLY);
+        CGameTrace result;
+        Trace(c.from, c.to, MASK_SHOT, &entitiesOnly, result);
+        EXPECT_EQ(HitClass(result), c.hit) << c.what;
+        EXPECT_NEAR(result.fraction, c.fraction, 1e-6) << c.what;
+    }
+    EXPECT_EQ(engine().ClientIndex("bob"), bob);
+    EXPECT_EQ(Entity(alice), nullptr) << "her edict holds nothing now";
 }
 
 // Starting inside a solid says so: startsolid, and allsolid when the ray never leaves it.

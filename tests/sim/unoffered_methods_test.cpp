@@ -7,6 +7,7 @@
 
 #include "engine/IEngineTrace.h"
 #include "engine/eiface.h"
+#include "engine/ispatialpartition.h"
 #include "sim_fixture.h"
 
 namespace
@@ -33,7 +34,10 @@ TEST_F(UnofferedMethodsTest, StopTheServerNamingTheMethod)
         server().engine().EngineFactory()(ENGINE_TRACE_INTERFACE_VERSION, nullptr));
     ASSERT_NE(nullptr, engine);
     ASSERT_NE(nullptr, game);
+    auto *partition = static_cast<ISpatialPartition *>(
+        server().engine().EngineFactory()(INTERFACEVERSION_SPATIALPARTITION, nullptr));
     ASSERT_NE(nullptr, trace);
+    ASSERT_NE(nullptr, partition);
     // An entity's other faces, as the engine reaches them from its edict.
     IServerUnknown *prop = server().engine().Edict(EntityIndex("prop_physics"))->GetUnknown();
     ASSERT_NE(nullptr, prop);
@@ -59,6 +63,7 @@ TEST_F(UnofferedMethodsTest, StopTheServerNamingTheMethod)
          }},
         {"CollisionProperty::GetCollisionAngles\\(\\) const", [prop] { prop->GetCollideable()->GetCollisionAngles(); }},
         {"NetworkProperty::Release\\(\\)", [prop] { prop->GetNetworkable()->Release(); }},
+        {"SpatialPartition::Insert\\(", [partition] { partition->Insert(PARTITION_ENGINE_SOLID_EDICTS, 0); }},
     };
     for (const auto &c : cases)
         EXPECT_EXIT(c.call(), ::testing::ExitedWithCode(3),

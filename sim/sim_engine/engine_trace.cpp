@@ -47,6 +47,35 @@ int ContentsOf(const ICollideable &collideable)
     return group == kPlayerCollisionGroup || group == kNpcCollisionGroup ? CONTENTS_MONSTER : CONTENTS_SOLID;
 }
 
+// The entities the partition holds near the line, in edict order: each that the mask and the
+// filter let through is met at its box.
+void OfferNearbyEntities(EdictTable &edicts, const SpatialPartition &partition, const Ray_t &ray, unsigned int mask,
+                         ITraceFilter *filter, Nearest &nearest)
+{
+    EdictSet near;
+    partition.EdictsNearRay(ray, PARTITION_ENGINE_NON_STATIC_EDICTS, near);
+    const int end = edicts.HighestInUse();
+    BoxHit hit;
+    for (int index = 1; index < end; ++index)
+    {
+        if (!near.Has(index))
+            continue;
+        edict_t *edict = edicts.At(index);
+        IServerUnknown *unknown = edict->IsFree() ? nullptr : edict->GetUnknown();
+        ICollideable *collideable = unknown ? unknown->GetCollideable() : nullptr;
+        if (!collideable)
+            continue;
+        const int contents = ContentsOf(*collideable);
+        if (!(contents & mask))
+            continue;
+        if (filter && !filter->ShouldHitEntity(unknown, static_cast<int>(mask)))
+            continue;
+        const Vector &origin = collideable->GetCollisionOrigin();
+        if (ClipRayToBox(ray, origin + collideable->OBBMins(), origin + collideable->OBBMaxs(), hit))
+            nearest.Offer(hit, contents, unknown);
+    }
+}
+
 // The plane of the face a line entered; all zero when it started inside.
 cplane_t PlaneOf(const BoxHit &hit, const Vector &endpos)
 {
@@ -90,39 +119,19 @@ void EngineTrace::TraceRay(const Ray_t &ray, unsigned int mask, ITraceFilter *fi
         NotOffered("IEngineTrace::TraceRay of a swept box");
     const TraceType_t type = filter ? filter->GetTraceType() : TRACE_EVERYTHING;
     Nearest nearest;
-    BoxHit hit;
 
     // The world exists while its entity does.
     IServerUnknown *world = edicts_.At(0)->GetUnknown();
     if (world && type != TRACE_ENTITIES_ONLY && (mask & CONTENTS_SOLID))
     {
+        BoxHit hit;
         for (int i = 0; i < kArenaBrushCount; ++i)
             if (ClipRayToBox(ray, kArenaBrushes[i].mins, kArenaBrushes[i].maxs, hit))
                 nearest.Offer(hit, CONTENTS_SOLID, world);
     }
 
-    EdictSet near;
-    const int end = type == TRACE_WORLD_ONLY ? 0 : edicts_.HighestInUse();
-    if (end > 1)
-        partition_.EdictsNearRay(ray, PARTITION_ENGINE_NON_STATIC_EDICTS, near);
-    for (int index = 1; index < end; ++index)
-    {
-        if (!near.Has(index))
-            continue;
-        edict_t *edict = edicts_.At(index);
-        IServerUnknown *unknown = edict->IsFree() ? nullptr : edict->GetUnknown();
-        ICollideable *collideable = unknown ? unknown->GetCollideable() : nullptr;
-        if (!collideable)
-            continue;
-        const int contents = ContentsOf(*collideable);
-        if (!(contents & mask))
-            continue;
-        if (filter && !filter->ShouldHitEntity(unknown, static_cast<int>(mask)))
-            continue;
-        const Vector &origin = collideable->GetCollisionOrigin();
-        if (ClipRayToBox(ray, origin + collideable->OBBMins(), origin + collideable->OBBMaxs(), hit))
-            nearest.Offer(hit, contents, unknown);
-    }
+    if (type != TRACE_WORLD_ONLY)
+        OfferNearbyEntities(edicts_, partition_, ray, mask, filter, nearest);
 
     // Every field, as the engine fills a trace: the caller's object may hold anything.
     trace->startpos = ray.m_Start + ray.m_StartOffset;

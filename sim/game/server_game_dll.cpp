@@ -31,6 +31,7 @@ public:
     {
         if (g_engine)
             RemoveAllEntities();
+        ForgetWatchedClasses();
         DisconnectEngineInterfaces();
     }
 

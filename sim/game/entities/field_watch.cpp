@@ -62,7 +62,9 @@ void DescribeValue(const typedescription_t &field, const unsigned char *data, ch
 // entity, in the order of their offsets; and the stretches of the entity they fill, gaps of
 // padding between them included, which the copy holds one after the other. The game's frame
 // compares and copies every entity, so it goes stretch by stretch, field by field only where
-// a stretch differs. Made once per class.
+// a stretch differs. Made once per class, and kept until the library shuts down: no static
+// object holds them, since entities may still be removed, and looked at, while the library's
+// statics are destroyed.
 struct WatchedField
 {
     const typedescription_t *field;
@@ -103,9 +105,13 @@ void AddFields(std::vector<WatchedField> &fields, const datamap_t *map, int base
     }
 }
 
+std::vector<WatchedClass> *g_classes; // one per entity class, made as they are met
+
 const WatchedClass &Watched(const datamap_t *map)
 {
-    static std::vector<WatchedClass> classes; // a handful: one per entity class
+    if (!g_classes)
+        g_classes = new std::vector<WatchedClass>();
+    std::vector<WatchedClass> &classes = *g_classes;
     for (const WatchedClass &watched : classes)
         if (watched.map == map)
             return watched;
@@ -187,6 +193,12 @@ void NoteOutsideWrites(CBaseEntity *entity)
         // Padding included: a gap written too would differ again at every look.
         memcpy(&copy[stretch.at], bytes + stretch.offset, static_cast<size_t>(stretch.length));
     }
+}
+
+void ForgetWatchedClasses()
+{
+    delete g_classes;
+    g_classes = nullptr;
 }
 
 GameWork::GameWork()

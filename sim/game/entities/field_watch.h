@@ -18,6 +18,10 @@ class CBaseEntity;
 // An entity the game has never looked at has nothing to compare: its first copy is taken.
 void NoteOutsideWrites(CBaseEntity *entity);
 
+// The library shuts down: what the game worked out about its classes goes. An entity looked at
+// later has it worked out again.
+void ForgetWatchedClasses();
+
 class [[nodiscard]] GameWork
 {
 public:

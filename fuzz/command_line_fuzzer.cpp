@@ -87,10 +87,12 @@ bool Restart()
 {
     if (!g_server || !g_server->Running())
     {
-        // The build's game library and a map of props beside a configuration of our own; the
-        // plug-in opens the library where a server keeps it.
+        // The build's game library, found through the build's gameinfo.txt as a server finds it,
+        // and a map of props beside a configuration of our own; the plug-in opens the library
+        // where a server keeps it.
         const std::string library = std::string("bin/server") + sim::kBinarySuffix;
         Game().Copy(sim::DefaultGameDir() + "/" + library, library);
+        Game().Copy(sim::DefaultGameDir() + "/gameinfo.txt", "gameinfo.txt");
         Game().Copy(sim::DefaultGameDir() + "/maps/dm_props.ent", "maps/dm_props.ent");
         Game().Write("addons/quorvel/quorvel_config.txt", kConfiguration);
         sim::Options options;

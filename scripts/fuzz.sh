@@ -20,11 +20,12 @@ status=0
 for fuzzer in build/fuzz/bin/*_fuzzer; do
     name=$(basename "$fuzzer" _fuzzer)
     mkdir -p "build/fuzz/corpus/$name"
+    # Absolute paths: the simulated server works from its server root, as a real one does.
     options=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=8192
-             -artifact_prefix="build/fuzz/crashes/$name-" -print_final_stats=1)
-    [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
+             -artifact_prefix="$PWD/build/fuzz/crashes/$name-" -print_final_stats=1)
+    [ -f "fuzz/$name.dict" ] && options+=(-dict="$PWD/fuzz/$name.dict")
     echo "=== fuzz $name (${seconds} s) ==="
-    if ! "$fuzzer" "${options[@]}" "build/fuzz/corpus/$name" "fuzz/corpus/$name" > "build/fuzz/$name.log" 2>&1; then
+    if ! "$fuzzer" "${options[@]}" "$PWD/build/fuzz/corpus/$name" "$PWD/fuzz/corpus/$name" > "build/fuzz/$name.log" 2>&1; then
         tail -n 40 "build/fuzz/$name.log"
         echo "fuzz $name: FAILED (input in build/fuzz/crashes/)"
         status=1

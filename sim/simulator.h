@@ -4,8 +4,8 @@
 //
 // Console lines: map NAME | connect NAME NETWORKID | disconnect NAME | as NAME LINE |
 // pos NAME X Y Z [PITCH YAW] | team NAME N | run SECONDS | pause on|off | event NAME |
-// ents [CLASS] | downloadables | precached | status | help | meta list | meta load PATH |
-// meta unload ID | quit; any other line goes to the engine's console as typed at the server console. Output,
+// ents [CLASS] | downloadables | precached | status | help | quit; any other line (the host's
+// `meta` among them) goes to the engine's console as typed at the server console. Output,
 // one line each, in the order things happen: server console text as printed,
 // "[console -> NAME] TEXT", "[hint -> NAME] TEXT", "[chat -> NAME] TEXT"; a line break
 // inside TEXT shows as \n, a final one is dropped.
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
+#include "common/sim_host.h"
 #include "interface.h"
 #include "server/grab_reports.h"
 #include "sim_engine/engine.h"
@@ -86,7 +86,9 @@ public:
     // directory's lists) failed to load.
     bool StartupPluginsLoaded() const { return startupPluginsLoaded_; }
 
-    Host &host() { return host_; }
+    // The host's controls; a server whose game folder holds no host has none.
+    ISimHost &host() { return *host_; }
+    bool HasHost() const { return host_ != nullptr; }
     Engine &engine() { return engine_; }
 
 private:
@@ -114,7 +116,6 @@ private:
     void PrintList(const std::vector<std::string> &items, const char *noun);
     bool Status(const CommandArgs &args);
     bool Help(const CommandArgs &args);
-    bool Meta(const CommandArgs &args);
     bool QuitLine(const CommandArgs &args);
 
     // The run's own plug-in list (pluginPath), under the game folder, and the command line
@@ -125,7 +126,7 @@ private:
     std::string runPluginList_; // the file WriteRunPluginList wrote, taken away at Quit
     ConsoleOutput output_;
     Engine engine_;
-    Host host_;
+    ISimHost *host_ = nullptr;
     GrabReports grabs_;
     RunObserver *observer_ = nullptr;
     std::function<std::string(const char *networkId)> lettersOf_;

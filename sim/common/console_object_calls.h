@@ -14,6 +14,7 @@ namespace sim
 enum ConsoleObjectSlot : int
 {
     kIsCommand = kDestructorEntries,
+    kIsBitSet = kDestructorEntries + 1,
     kGetName = kDestructorEntries + 3,
     kCommandDispatch = kDestructorEntries + 10,
 #if defined(_WIN32)
@@ -26,6 +27,11 @@ enum ConsoleObjectSlot : int
 inline bool IsCommand(const ConCommandBase *object)
 {
     return TableCall<bool()>::Call(object, kIsCommand);
+}
+
+inline bool IsBitSet(const ConCommandBase *object, int flag)
+{
+    return TableCall<bool(int)>::Call(object, kIsBitSet, flag);
 }
 
 inline const char *NameOf(const ConCommandBase *object)

@@ -21,6 +21,17 @@ std::string Explicit(const std::string &path)
 } // namespace
 
 #if defined(_WIN32)
+std::string ModulePathOf(const void *address)
+{
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            static_cast<LPCSTR>(address), &module))
+        return std::string();
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(module, path, sizeof(path));
+    return length == 0 || length >= sizeof(path) ? std::string() : std::string(path, length);
+}
+
 bool Library::Open(const std::string &path)
 {
     Close();
@@ -56,6 +67,15 @@ void Library::Close()
     handle_ = nullptr;
 }
 #else
+std::string ModulePathOf(const void *address)
+{
+    Dl_info info;
+    if (!dladdr(address, &info) || !info.dli_fname)
+        return std::string();
+    const std::string full = FullPath(info.dli_fname);
+    return full.empty() ? info.dli_fname : full;
+}
+
 bool Library::Open(const std::string &path)
 {
     Close();

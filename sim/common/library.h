@@ -6,6 +6,10 @@
 
 namespace sim
 {
+// The file of the module (the program or a library) that holds `address`; empty when none
+// does.
+std::string ModulePathOf(const void *address);
+
 class Library
 {
 public:

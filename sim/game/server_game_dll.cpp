@@ -22,8 +22,6 @@ public:
     bool DLLInit(CreateInterfaceFn engineFactory, CreateInterfaceFn physicsFactory, CreateInterfaceFn fileSystemFactory,
                  CGlobalVars *globals) override
     {
-        // The library may stay loaded from one server to the next: each starts with every message.
-        RegisterAllUserMessages();
         return ConnectEngineInterfaces(engineFactory, globals);
     }
 
@@ -33,6 +31,9 @@ public:
             RemoveAllEntities();
         ForgetWatchedClasses();
         DisconnectEngineInterfaces();
+        // The library may stay loaded from one server to the next: each starts with every
+        // message, but for those withdrawn before its DLLInit.
+        RegisterAllUserMessages();
     }
 
     bool LevelInit(const char *mapName, const char *mapEntities, const char *oldLevel, const char *landmarkName,

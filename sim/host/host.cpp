@@ -6,8 +6,11 @@
 #include "common/library.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "engine/eiface.h"
 #include "engine/icvar.h"
 #include "hook_core.h"
+#include "host/host_console.h"
+#include "host/host_hooks.h"
 #include "host/plugin_calls.h"
 #include "host/plugin_list.h"
 
@@ -36,6 +39,8 @@ Host::Host(ConsolePrinter &console) : console_(console), hooks_(new SourceHook::
 Host::~Host()
 {
     UnloadAll();
+    // The game's tables back as they were before the game library goes.
+    hooks_->UnloadPlugin(kHostPluginId);
     if (g_activeHost == this)
         g_activeHost = nullptr;
 }
@@ -45,12 +50,63 @@ Host *Host::ActiveHost()
     return g_activeHost;
 }
 
-void Host::Attach(const HostEnvironment &environment)
+void Host::SetGameFolder(const std::string &gameFolder, const std::string &ownFile)
+{
+    environment_.gameDir = gameFolder;
+    ownFile_ = ownFile;
+}
+
+void Host::TakeGame(std::unique_ptr<Library> library, CreateInterfaceFn factory, IServerGameDLL *game)
+{
+    gameLibrary_ = std::move(library);
+    gameFactory_ = factory;
+    gameDll_ = game;
+    environment_.serverFactory = factory;
+    auto *clients = static_cast<IServerGameClients *>(factory(SERVER_GAME_CLIENTS_INTERFACE_VERSION, nullptr));
+    if (!clients)
+    {
+        console_.Print("[META] The game offers no " SERVER_GAME_CLIENTS_INTERFACE_VERSION ": a client's meta goes to the game");
+    }
+    if (!PlaceHostHooks(*this, game, clients))
+        console_.Print("[META] Could not hook the game: plug-ins load without the host's own hooks");
+}
+
+void Host::StartWithGame(CreateInterfaceFn engineFactory, CreateInterfaceFn physicsFactory,
+                         CreateInterfaceFn fileSystemFactory, CGlobalVars *globals)
 {
     // The factories handed to plug-ins are plain functions: they serve the host of the
     // running server, of which a process has one.
-    environment_ = environment;
     g_activeHost = this;
+    environment_.engineFactory = engineFactory;
+    environment_.physicsFactory = physicsFactory;
+    environment_.fileSystemFactory = fileSystemFactory;
+    environment_.globals = globals;
+    environment_.engine = static_cast<IVEngineServer *>(engineFactory(ENGINE_SERVER_INTERFACE_VERSION, nullptr));
+    environment_.console = static_cast<ICvar *>(engineFactory(VENGINE_CVAR_INTERFACE_VERSION, nullptr));
+    if (!environment_.engine || !environment_.console)
+    {
+        console_.Print("[META] The engine offers no " ENGINE_SERVER_INTERFACE_VERSION " or " VENGINE_CVAR_INTERFACE_VERSION
+                       ": the host loads no plug-in");
+        return;
+    }
+    RegisterHostCommands(*this, *environment_.console);
+    LoadStartupPlugins();
+}
+
+void Host::AllPluginsLoaded()
+{
+    for (const auto &plugin : plugins_)
+    {
+        PluginCalls(plugin->plugin).AllPluginsLoaded();
+        startupPluginsLoaded_ = startupPluginsLoaded_ && plugin->refused == 0;
+    }
+}
+
+void Host::StopWithGame()
+{
+    UnloadAll();
+    if (environment_.console)
+        Unlink(HostMetaCommand());
 }
 
 int Host::LoadPlugin(const std::string &path, char *error, size_t maxlen)
@@ -87,34 +143,29 @@ int Host::LoadPluginFactory(CreateInterfaceFn fn, const char *label, char *error
 
 const char *const Host::kDefaultPluginList = "addons/metamod/metaplugins.ini";
 
-bool Host::LoadStartupPlugins(CreateInterfaceFn fn)
+void Host::LoadStartupPlugins()
 {
-    char error[kLoadErrorSize + 1] = "";
-    bool loaded = true;
     firstLevel_ = true;
-    if (fn)
+    if (!loadsPlugins_)
+        return;
+    if (!linkedPlugin_)
     {
-        if (Load(nullptr, fn, "linked plug-in", error, kLoadErrorSize, false) < 0)
-        {
-            error[kLoadErrorSize] = '\0';
-            console_.Print(Format("[META] Failed to load the linked plug-in: %s", error).c_str());
-            loaded = false;
-        }
+        startupPluginsLoaded_ = LoadListedPlugins(false);
+        return;
     }
-    else
+    char error[kLoadErrorSize + 1] = "";
+    if (Load(nullptr, linkedPlugin_, "linked plug-in", error, kLoadErrorSize, false) < 0)
     {
-        loaded = LoadListedPlugins(false);
+        error[kLoadErrorSize] = '\0';
+        console_.Print(Format("[META] Failed to load the linked plug-in: %s", error).c_str());
+        startupPluginsLoaded_ = false;
     }
-    for (const auto &plugin : plugins_)
-    {
-        PluginCalls(plugin->plugin).AllPluginsLoaded();
-        loaded = loaded && plugin->refused == 0;
-    }
-    return loaded;
 }
 
 void Host::ReloadPluginList()
 {
+    if (!loadsPlugins_ || linkedPlugin_)
+        return;
     if (firstLevel_)
     {
         firstLevel_ = false;

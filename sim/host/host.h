@@ -1,8 +1,9 @@
-// The plug-in host: loads plug-in binaries by path (or takes a plug-in linked into the
-// program), hands each the host API (ISmmAPI) and the hook facility, keeps its console
-// objects in the engine's console, and takes everything back when it unloads. Reaches the
-// engine only through the factories and interfaces given to Attach, and prints through the
-// ConsolePrinter it is built with.
+// The plug-in host, as the 1.3 host stands between the engine and the game: it opens the game
+// library itself and hooks the game, loads plug-in binaries by path (or takes a plug-in
+// linked into the program), hands each the host API (ISmmAPI) and the hook facility, keeps
+// their console objects in the engine's console, and takes everything back when they unload.
+// Reaches the engine only through the factories the game's DLLInit is given, and prints
+// through the ConsolePrinter it is built with.
 // Threading: everything runs on the server's main thread.
 #pragma once
 
@@ -14,9 +15,13 @@
 #include <vector>
 
 #include "common/library.h"
+#include "common/sim_host.h"
 #include "metamod/ISmmPlugin.h"
 
 class ICvar;
+class IServerGameClients;
+class IServerGameDLL;
+class IVEngineServer;
 namespace SourceHook
 {
 class HookCore;
@@ -36,6 +41,7 @@ struct HostEnvironment
     CreateInterfaceFn fileSystemFactory = nullptr;
     CGlobalVars *globals = nullptr;
     ICvar *console = nullptr;
+    IVEngineServer *engine = nullptr;
     std::string gameDir;
 };
 
@@ -47,8 +53,30 @@ public:
     Host(const Host &) = delete;
     Host &operator=(const Host &) = delete;
 
-    // Connects the host to its server; from then on its factories are the ones plug-ins get.
-    void Attach(const HostEnvironment &environment);
+    static const int kHostPluginId = ISimHost::kHostPluginId;
+
+    // The game folder, as the host found it, and the host's own file.
+    void SetGameFolder(const std::string &gameFolder, const std::string &ownFile);
+    // The game library answered the engine's first request: the host keeps it, with its
+    // factory, and hooks the game.
+    void TakeGame(std::unique_ptr<Library> library, CreateInterfaceFn factory, IServerGameDLL *game);
+    bool GameKnown() const { return gameFactory_ != nullptr; }
+    CreateInterfaceFn GameFactory() const { return gameFactory_; }
+
+    // The host's hooks on the game: in DLLInit's pre hook, the engine's factories and console
+    // taken, the host's console objects registered and the start's plug-ins loaded; in its
+    // post hook AllPluginsLoaded; in DLLShutdown's pre hook every plug-in unloaded and the
+    // host's console objects taken back; a client's "meta" (true: it was one).
+    void StartWithGame(CreateInterfaceFn engineFactory, CreateInterfaceFn physicsFactory,
+                       CreateInterfaceFn fileSystemFactory, CGlobalVars *globals);
+    void AllPluginsLoaded();
+    void StopWithGame();
+    bool ClientMeta(edict_t *client);
+
+    // What the start loads: by default the list; or the linked plug-in `fn`; or nothing.
+    void LoadLinkedPluginAtStart(CreateInterfaceFn fn) { linkedPlugin_ = fn; }
+    void LoadNoPluginsAtStart() { loadsPlugins_ = false; }
+    bool StartupPluginsLoaded() const { return startupPluginsLoaded_; }
 
     // Loads the binary, asks its CreateInterface for "ISmmPlugin" and calls Load with the new
     // id, this host and `error`/`maxlen` as given (null/0 allowed), then AllPluginsLoaded.
@@ -70,22 +98,15 @@ public:
     bool UnpausePlugin(int id, std::string &why);
     bool IsPaused(int id);
 
-    // The error buffers the host hands a plug-in, as the real host sizes them: Load's, and
-    // Unload's, Pause's and Unpause's from the console; Unload's at shutdown.
-    static const size_t kLoadErrorSize = 254;
-    static const size_t kUnloadErrorSize = 254;
-    static const size_t kShutdownErrorSize = 127;
+    static const size_t kLoadErrorSize = ISimHost::kLoadErrorSize;
+    static const size_t kUnloadErrorSize = ISimHost::kUnloadErrorSize;
+    static const size_t kShutdownErrorSize = ISimHost::kShutdownErrorSize;
     // The plug-in API versions the host loads.
     static const int kMinPluginApi = 7;
 
-    // The server's start: the linked plug-in `fn` if given, else every plug-in the list names
-    // (the file +mm_pluginsfile names on the server's command line, else
-    // addons/metamod/metaplugins.ini, relative to the game folder); then AllPluginsLoaded for
-    // all. Failures are printed; the server runs on without the plug-in. False when any
-    // failed or had console objects refused.
-    bool LoadStartupPlugins(CreateInterfaceFn fn);
     // At every level's end after the first: the list read again, and what it newly names
-    // loaded late (a listed binary already loaded is passed over).
+    // loaded late (a listed binary already loaded is passed over). Not when the start loaded
+    // a linked plug-in or none.
     void ReloadPluginList();
     // The plug-in list the 1.3 host reads unless the command line names another.
     static const char *const kDefaultPluginList;
@@ -108,9 +129,11 @@ public:
     static const size_t kKeptConsoleTexts = 256;
     const std::deque<std::string> &ConsoleTexts() const { return consoleTexts_; }
 
-    // The "meta" console line: list, load PATH, unload ID, pause ID, unpause ID. False when it
-    // failed.
+    // The "meta" console command: list, load PATH, unload ID, pause ID, unpause ID. False when
+    // it failed.
     bool MetaCommand(const CommandArgs &args);
+    // The running console command's arguments, as the engine hands them out.
+    bool ReadCommand(CommandArgs &args);
 
     // ISmmAPI, in its order
     void LogMsg(ISmmPlugin *pl, const char *msg, ...) override;
@@ -157,6 +180,10 @@ private:
     };
 
     void Print(const char *text);
+    // The linked plug-in if one was given, else every plug-in the list names (the file
+    // +mm_pluginsfile names on the server's command line, else kDefaultPluginList, relative to
+    // the game folder). Failures are printed; the server runs on without the plug-in.
+    void LoadStartupPlugins();
     int LoadBinary(const std::string &path, char *error, size_t maxlen, bool late);
     // Loads what the list names that is not loaded yet; false when any failed.
     bool LoadListedPlugins(bool late);
@@ -170,6 +197,8 @@ private:
     void Unlink(ConCommandBase *object);
 
     bool MetaList(const CommandArgs &args);
+    // `meta list`'s lines.
+    std::vector<std::string> ListLines();
     bool MetaLoad(const CommandArgs &args);
     bool MetaUnload(const CommandArgs &args);
     bool MetaPause(const CommandArgs &args);
@@ -184,6 +213,15 @@ private:
     static void *ServerFactoryWrapper(const char *name, int *returnCode);
     static void *PhysicsFactoryWrapper(const char *name, int *returnCode);
     static void *FileSystemFactoryWrapper(const char *name, int *returnCode);
+
+    // The game library goes last, after every hook on its tables.
+    std::unique_ptr<Library> gameLibrary_;
+    CreateInterfaceFn gameFactory_ = nullptr;
+    IServerGameDLL *gameDll_ = nullptr;
+    std::string ownFile_;
+    CreateInterfaceFn linkedPlugin_ = nullptr;
+    bool loadsPlugins_ = true;
+    bool startupPluginsLoaded_ = true;
 
     ConsolePrinter &console_;
     HostEnvironment environment_;

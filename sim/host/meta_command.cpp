@@ -4,6 +4,8 @@
 #include "common/command_args.h"
 #include "common/console_printer.h"
 #include "common/text.h"
+#include "engine/eiface.h"
+#include "sourcehook/interfaces.h"
 #include "host/host.h"
 #include "host/plugin_calls.h"
 #include "host/plugin_list.h"
@@ -13,6 +15,8 @@ namespace sim
 namespace
 {
 const char *const kMetaUsage = "Usage: meta list | meta load PATH | meta unload ID | meta pause ID | meta unpause ID";
+// A client may look, not change.
+const char *const kClientMetaUsage = "Usage: meta list | meta version";
 
 const char *OrEmpty(const char *text)
 {
@@ -41,15 +45,51 @@ bool Host::MetaCommand(const CommandArgs &args)
     return false;
 }
 
+bool Host::ReadCommand(CommandArgs &args)
+{
+    IVEngineServer *engine = environment_.engine;
+    if (!engine)
+        return false;
+    // The console split the line at blanks and quotes: each argument, quoted, is itself again.
+    std::string line;
+    for (int i = 0; i < engine->Cmd_Argc(); ++i)
+        line += std::string(i > 0 ? " \"" : "\"") + engine->Cmd_Argv(i) + "\"";
+    std::string error;
+    return args.Parse(line, error);
+}
+
+bool Host::ClientMeta(edict_t *client)
+{
+    IVEngineServer *engine = environment_.engine;
+    if (!engine || strcmp(engine->Cmd_Argv(0), "meta") != 0)
+        return false;
+    std::vector<std::string> lines;
+    if (engine->Cmd_Argc() == 2 && strcmp(engine->Cmd_Argv(1), "list") == 0)
+        lines = ListLines();
+    else if (engine->Cmd_Argc() == 2 && strcmp(engine->Cmd_Argv(1), "version") == 0)
+        lines = {Format("A simulated Metamod:Source 1.3 host: plug-in API %d (loads %d to %d), hook interface %d",
+                        METAMOD_PLAPI_VERSION, kMinPluginApi, METAMOD_PLAPI_VERSION, SH_IFACE_VERSION)};
+    else
+        lines = {kClientMetaUsage};
+    for (const std::string &line : lines)
+        engine->ClientPrintf(client, (line + "\n").c_str());
+    return true;
+}
+
 bool Host::MetaList(const CommandArgs &)
 {
+    for (const std::string &line : ListLines())
+        console_.Print(line.c_str());
+    return true;
+}
+
+std::vector<std::string> Host::ListLines()
+{
     if (plugins_.empty())
-    {
-        console_.Print("No plugins loaded.");
-        return true;
-    }
-    console_.Print(Format("Listing %d plugin%s:", static_cast<int>(plugins_.size()), plugins_.size() == 1 ? "" : "s")
-                      .c_str());
+        return {"No plugins loaded."};
+    std::vector<std::string> lines;
+    lines.push_back(
+        Format("Listing %d plugin%s:", static_cast<int>(plugins_.size()), plugins_.size() == 1 ? "" : "s"));
     for (const auto &loaded : plugins_)
     {
         const PluginCalls plugin(loaded->plugin);
@@ -61,9 +101,9 @@ bool Host::MetaList(const CommandArgs &)
         if (loaded->refused > 0)
             line += Format(", not fully loaded (%d console object%s refused)", loaded->refused,
                            loaded->refused == 1 ? "" : "s");
-        console_.Print(line.c_str());
+        lines.push_back(line);
     }
-    return true;
+    return lines;
 }
 
 bool Host::MetaLoad(const CommandArgs &args)

@@ -63,9 +63,6 @@ const Server::LineCommand Server::kLineCommands[] = {
     {"precached", 1, 1, "precached", "lists the precached models", &Server::Precached},
     {"status", 1, 1, "status", "the map and the players: slot, name, network ID, team and what they hold",
      &Server::Status},
-    {"meta", 1, -1, "meta list | load | unload | pause | unpause",
-     "the host's plug-ins: list them; load PATH (below the game directory, without suffix); unload, pause or unpause ID",
-     &Server::Meta},
     {"help", 1, 1, "help", "this list", &Server::Help},
     {"quit", 1, 1, "quit", "shuts the map down, unloads the plug-ins and ends the run", &Server::QuitLine},
 };
@@ -371,11 +368,6 @@ bool Server::Help(const CommandArgs &)
         output_.Print(Format("  %-44s %s", command.usage, command.description).c_str());
     output_.Print(Format("  %-44s %s", "// TEXT", "a comment; \";\" does not separate commands").c_str());
     return true;
-}
-
-bool Server::Meta(const CommandArgs &args)
-{
-    return host_.MetaCommand(args);
 }
 
 bool Server::QuitLine(const CommandArgs &)

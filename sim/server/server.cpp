@@ -22,11 +22,26 @@ std::string DefaultPluginPath()
     return DefaultGameDir() + "/" + kPluginFile;
 }
 
-Server::Server(Options options) : options_(std::move(options)), engine_(output_), host_(output_)
+Server::Server(Options options) : options_(std::move(options)), engine_(output_)
 {
-    for (const std::string &name : options_.withheldInterfaces)
-        host_.Withhold(name);
     engine_.KeepRecords(options_.keepRecords);
+    // The host stands in the game library's place: its controls are asked of the library the
+    // engine loaded, before the game initialises and the host loads its plug-ins.
+    engine_.SetGameLoadedListener([this](CreateInterfaceFn gameFactory) {
+        // The game as the plug-ins find it when they load.
+        engine_.Game()->SetRoundStartAtFirstFrame(options_.autoRound);
+        for (const std::string &name : options_.withdrawnUserMessages)
+            engine_.Game()->WithdrawUserMessage(name.c_str());
+        host_ = static_cast<ISimHost *>(gameFactory(SIM_HOST_INTERFACE_VERSION, nullptr));
+        if (!host_)
+            return;
+        for (const std::string &name : options_.withheldInterfaces)
+            host_->Withhold(name.c_str());
+        if (!options_.loadPlugins)
+            host_->LoadNoPluginsAtStart();
+        else if (options_.pluginFactory)
+            host_->LoadLinkedPluginAtStart(options_.pluginFactory);
+    });
     output_.SetClientWatcher([this](const char *kind, const std::string &name, const char *text) {
         if (strcmp(kind, "hint") != 0)
             return;
@@ -55,24 +70,8 @@ bool Server::Start()
         Quit();
         return false;
     }
-    engine_.Game()->SetRoundStartAtFirstFrame(options_.autoRound);
-    for (const std::string &name : options_.withdrawnUserMessages)
-        engine_.Game()->WithdrawUserMessage(name.c_str());
-
-    HostEnvironment environment;
-    environment.engineFactory = engine_.EngineFactory();
-    environment.serverFactory = engine_.ServerFactory();
-    environment.physicsFactory = engine_.PhysicsInterfaceFactory();
-    // The engine's factory serves the file system, as the game's DLLInit is told.
-    environment.fileSystemFactory = engine_.EngineFactory();
-    environment.globals = &engine_.Globals();
-    environment.console = engine_.Cvar();
-    environment.gameDir = engine_.GameDir();
-    host_.Attach(environment);
     running_ = true;
-
-    if (options_.loadPlugins)
-        startupPluginsLoaded_ = host_.LoadStartupPlugins(options_.pluginFactory);
+    startupPluginsLoaded_ = !host_ || host_->StartupPluginsLoaded();
 
     if (!options_.startMap.empty())
     {
@@ -121,8 +120,9 @@ void Server::Quit()
     }
     engine_.DisconnectAll();
     engine_.EndMap();
-    host_.UnloadAll();
+    // The host's plug-ins go in the game's DLLShutdown, the host with the game's library.
     engine_.Shutdown();
+    host_ = nullptr;
     running_ = false;
 }
 

@@ -142,6 +142,8 @@ bool Engine::Start(const std::string &gameDir, int maxPlayers, const std::vector
         Shutdown();
         return false;
     }
+    if (gameLoaded_)
+        gameLoaded_(serverFactory_);
     // The engine's factory serves the file system too; physics is the game's own here.
     if (!gameDll_->DLLInit(EngineFactory(), &Engine::PhysicsFactory, EngineFactory(), &globals_))
     {

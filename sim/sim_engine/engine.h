@@ -5,6 +5,7 @@
 // One engine is active per process at a time, as a real server has one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     // DLLShutdown and the game library unloaded. Call EndMap first.
     void Shutdown();
     bool Started() const { return game_ != nullptr; }
+    // Told the factory of the library it loaded in the game's place once it has its
+    // interfaces, before DLLInit: the server's own look at what it loaded.
+    void SetGameLoadedListener(std::function<void(CreateInterfaceFn)> listener) { gameLoaded_ = std::move(listener); }
 
     // Map cycle. StartMap ends a running map first, then LevelInit and ServerActivate. False
     // (with `error`) when the map cannot be found or the game refuses it. The clients who were
@@ -182,6 +186,7 @@ private:
     int tickCount_ = 0;
     bool paused_ = false;
 
+    std::function<void(CreateInterfaceFn)> gameLoaded_;
     CommandArgs *command_ = nullptr; // the engine's copy of the command being run, for Cmd_Argv
 };
 } // namespace sim

@@ -115,6 +115,10 @@ bool Engine::ExecuteCommand(int clientIndex, const CommandArgs &args)
     // The game learns whose line runs next (-1: the server console) before any of it runs.
     gameClients_->SetCommandClient(client ? clientIndex - 1 : -1);
     ConCommandBase *base = console_.Find(args.Argv(0));
+    // A client runs only what the game library registered (a server plug-in's commands come
+    // to the engine as the game's); the engine's own and the host's are the operator's.
+    if (base && client && !IsBitSet(base, FCVAR_GAMEDLL))
+        base = nullptr;
     if (!base && client)
     {
         // A client's line that no console object takes is the game's to answer, and a host's

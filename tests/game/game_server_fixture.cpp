@@ -69,6 +69,9 @@ void GameServerTest::SetUpTestSuite()
     fs::create_directories(dir / "maps");
     fs::copy_file(fs::path(sim::DefaultGameDir()) / "bin" / sim::kGameLibraryFile, dir / "bin" / sim::kGameLibraryFile);
     fs::copy_file(fs::path(sim::DefaultGameDir()) / "gameinfo.txt", dir / "gameinfo.txt");
+    fs::create_directories(dir / "addons" / "metamod" / "bin");
+    fs::copy_file(fs::path(sim::DefaultGameDir()) / "addons" / "metamod" / "bin" / sim::kGameLibraryFile,
+                  dir / "addons" / "metamod" / "bin" / sim::kGameLibraryFile);
     s_gameDir = dir.string();
     WriteMap(kTestMap, kTestMapEntities);
 }

@@ -5,6 +5,8 @@
 #include "game_server_fixture.h"
 #include "mathlib/vector.h"
 #include "member_call.h"
+#include "common/paths.h"
+#include "test_game_dir.h"
 
 #include <string.h>
 
@@ -71,7 +73,8 @@ protected:
     void SetUp() override
     {
         GameServerTest::SetUp();
-        const std::string library = engine().GameLibraryPath();
+        // The game's own library, behind the host.
+        const std::string library = sim::JoinPath(engine().GameDir(), GameLibraryInGameDir());
 #if defined(_WIN32)
         create = Find<CreateFn>(library, kCreateEntry);
         remove = Find<RemoveFn>(library, kRemoveEntry);

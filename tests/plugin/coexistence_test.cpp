@@ -56,16 +56,19 @@ protected:
         dir_.reset(new TestGameDir(std::string("coexistence_") + c.name));
         dir_->Copy(sim::JoinPath(sim::JoinPath(sim::DefaultGameDir(), "maps"), "dm_props.ent"), "maps/dm_props.ent");
         dir_->Write("addons/quorvel/quorvel_config.txt", OptionsFile("\"ReplacePhysics\" \"1\""));
+        // Both loaded as `meta load` loads them, in the case's order: a module the host's list
+        // named would come back at the next level's end once unloaded.
         sim::Options options;
         options.gameDir = dir_->Path();
-        options.pluginPath = c.oursFirst ? sim::DefaultPluginPath() : SecondModulePath();
+        options.loadPlugins = false;
         server_.reset(new sim::Server(options));
         ASSERT_TRUE(server_->Start()) << ::testing::PrintToString(server_->TakeOutput());
-        char error[256] = "";
-        ASSERT_GT(server_->host().LoadPlugin(c.oursFirst ? SecondModulePath() : sim::DefaultPluginPath(), error,
-                                             sizeof error),
-                  0)
-            << error;
+        for (const std::string &module : c.oursFirst ? std::vector<std::string>{sim::DefaultPluginPath(), SecondModulePath()}
+                                                     : std::vector<std::string>{SecondModulePath(), sim::DefaultPluginPath()})
+        {
+            char error[256] = "";
+            ASSERT_GT(server_->host().LoadPlugin(module, error, sizeof error), 0) << error;
+        }
         ours_ = QuorvelPluginId(server_->host());
         ASSERT_NE(-1, ours_);
         for (int id : server_->host().PluginIds())

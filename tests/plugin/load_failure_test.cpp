@@ -35,7 +35,9 @@ std::unique_ptr<sim::Server> StartWithout(const std::string &withheld, bool load
 void ExpectRunningWithoutThePlugin(sim::Server &server, const std::string &what)
 {
     SourceHook::HookInfo hooks[16];
-    EXPECT_EQ(0, server.host().Hooks().ListHooks(hooks, 16)) << what;
+    const int placed = server.host().Hooks().ListHooks(hooks, 16);
+    for (int i = 0; i < placed; ++i)
+        EXPECT_EQ(sim::ISimHost::kHostPluginId, hooks[i].plugin) << what << ": only the host's own hooks";
     sim::ConsoleRegistry *console = server.engine().Cvar();
     EXPECT_EQ(nullptr, console->Find("grab_teleport")) << what;
     EXPECT_EQ(nullptr, console->Find("quorvel_version")) << what;

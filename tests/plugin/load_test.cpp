@@ -100,7 +100,7 @@ TEST_F(PluginLoadTest, OffersTheEighteenConsoleObjectsNewestFirst)
         "-physcannon",   "+physcannon",    "grab_unfreeze",  "grab_freeze", "grab_help",      "grab_shoot",
         "grab_reverse",  "grab_forward",   "grab_toggle",    "-grab",       "+grab",          "quorvel_version",
     };
-    sim::Host &host = server().host();
+    sim::ISimHost &host = server().host();
     ASSERT_EQ(18, host.RegisteredCount(id));
     for (int i = 0; i < 18; ++i)
     {

@@ -6,7 +6,7 @@
 #include <string.h>
 
 // The host's id of the loaded Quorvel plug-in, or -1.
-inline int QuorvelPluginId(sim::Host &host)
+inline int QuorvelPluginId(sim::ISimHost &host)
 {
     for (int id : host.PluginIds())
     {

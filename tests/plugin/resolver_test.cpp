@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/paths.h"
 #include "test_game_dir.h"
 #include "simulator.h"
 
@@ -61,7 +62,9 @@ TEST(ResolverTest, ReportsWhatItCouldNotFind)
     {
         TestGameDir dir("resolver_" + std::to_string(n++), false);
         dir.Copy(GameLibraryVariant(c.library), c.placedAt);
-        dir.WriteGameInfo("GameBin |gameinfo_path|" + c.placedAt.substr(0, c.placedAt.find_last_of("/\\")));
+        dir.Copy(sim::JoinPath(sim::DefaultGameDir(), HostLibraryInGameDir()), HostLibraryInGameDir());
+        dir.WriteGameInfo("GameBin |gameinfo_path|addons/metamod/bin\n\t\t\tGameBin |gameinfo_path|" +
+                          c.placedAt.substr(0, c.placedAt.find_last_of("/\\")));
         sim::Options options;
         options.gameDir = dir.Path();
         options.pluginPath = sim::DefaultPluginPath();

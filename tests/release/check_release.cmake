@@ -1,9 +1,9 @@
 # Installs a release archive the way an operator does, by unpacking it into the game folder of
-# a server tree that holds nothing but the game (its server library and gameinfo.txt) and a
-# host's plug-in list with another plug-in's line, adding our line to that list as INSTALL.txt
-# says, and runs a scenario there.
-#   cmake -DARCHIVE=... -DGAME_LIBRARY=... -DGAME_INFO=... -DSIM=... [-DEMULATOR=wine] -DSCENARIO=...
-#         -DWORK=... -P check_release.cmake
+# a server tree that holds nothing but the game (its server library and gameinfo.txt) and the
+# host (its library, and its plug-in list with a line of the operator's), adding our line to
+# that list as INSTALL.txt says, and runs a scenario there.
+#   cmake -DARCHIVE=... -DGAME_LIBRARY=... -DGAME_INFO=... -DHOST_LIBRARY=... -DSIM=... [-DEMULATOR=wine]
+#         -DSCENARIO=... -DWORK=... -P check_release.cmake
 function(fail)
   message(FATAL_ERROR ${ARGN})
 endfunction()
@@ -14,6 +14,7 @@ set(WORK ${ROOT}/game)
 file(MAKE_DIRECTORY ${WORK}/bin)
 file(COPY ${GAME_LIBRARY} DESTINATION ${WORK}/bin)
 file(COPY ${GAME_INFO} DESTINATION ${WORK})
+file(COPY ${HOST_LIBRARY} DESTINATION ${WORK}/addons/metamod/bin)
 set(other_plugin "; the operator's own list, its plug-in taken out for now\n; other addons/other/bin/other_mm\n")
 file(WRITE ${WORK}/addons/metamod/metaplugins.ini "${other_plugin}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${ARCHIVE} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result)
@@ -22,7 +23,7 @@ if(NOT result EQUAL 0)
 endif()
 
 file(GLOB_RECURSE unpacked RELATIVE ${WORK}/addons ${WORK}/addons/*)
-list(REMOVE_ITEM unpacked metamod/metaplugins.ini)
+list(FILTER unpacked EXCLUDE REGEX "^metamod/(metaplugins.ini|bin/)")
 list(SORT unpacked)
 get_filename_component(archive_name ${ARCHIVE} NAME)
 if(archive_name MATCHES "windows")

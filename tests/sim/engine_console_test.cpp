@@ -52,12 +52,13 @@ TEST_F(ConsoleTest, CommandClientThenHandler)
         EXPECT_THAT(Exec(c.line), ElementsAre(c.reported)) << c.line;
 }
 
-// The engine's own: its arguments back on the server console, whoever types it.
+// The engine's own: its arguments back on the server console. A client's line runs only what
+// the game library registered, so his "echo" is the game's to answer.
 TEST_F(ConsoleTest, EchoPrintsItsArguments)
 {
     EXPECT_THAT(Exec("echo hello \"big world\""), ElementsAre("hello \"big world\""));
     EXPECT_THAT(Exec("echo"), ElementsAre(""));
-    EXPECT_THAT(Exec("as alice echo from alice"), ElementsAre("from alice"));
+    EXPECT_THAT(Exec("as alice echo from alice"), Contains("[console -> alice] Unknown command \"echo\""));
 }
 
 TEST_F(ConsoleTest, ArgumentsOutsideACommandAreEmpty)

@@ -318,12 +318,12 @@ TEST(GameDirectory, FullPathWithoutTrailingSeparator)
     EXPECT_EQ(std::string::npos, gameDir.find("..")) << gameDir;
 #if defined(_WIN32)
     EXPECT_EQ(std::string::npos, gameDir.find('/')) << gameDir;
-    // The game library is in the process under exactly that directory, as a module walk sees it.
-    char module[MAX_PATH];
-    ASSERT_NE(0u, GetModuleFileNameA(GetModuleHandleA(sim::kGameLibraryFile), module, sizeof(module)));
-    EXPECT_EQ(0, _stricmp((gameDir + "\\bin\\" + sim::kGameLibraryFile).c_str(), module)) << module;
+    // The game library is in the process under exactly that directory, as a module walk sees
+    // it, and the engine loaded the host in its place.
+    EXPECT_NE(nullptr, GetModuleHandleA((gameDir + "\\bin\\" + sim::kGameLibraryFile).c_str()));
+    EXPECT_EQ(gameDir + "\\addons\\metamod\\bin\\" + sim::kGameLibraryFile, server.engine().GameLibraryPath());
 #else
-    EXPECT_EQ(gameDir + "/bin/" + sim::kGameLibraryFile, server.engine().GameLibraryPath());
+    EXPECT_EQ(gameDir + "/addons/metamod/bin/" + sim::kGameLibraryFile, server.engine().GameLibraryPath());
 #endif
 
     char small[5];

@@ -57,10 +57,10 @@ protected:
     sim::ConsoleRegistry *Console() { return server().engine().Cvar(); }
 
     // The engine's chain from its head, each object by the name its table gives, down to the
-    // engine's own `echo`, which it registered before any module's.
+    // host's `meta`, which the host registered before any plug-in's, after the engine's own.
     std::vector<std::string> Chain()
     {
-        const ConCommandBase *engines = Console()->Find("echo");
+        const ConCommandBase *engines = Console()->Find("meta");
         std::vector<std::string> names;
         for (const ConCommandBase *object = Console()->GetCommands(); object && object != engines && names.size() < 64;
              object = object->GetNext())
@@ -115,7 +115,8 @@ TEST_F(HostTest, TheEnginesChainHoldsTheObjectsNewestFirst)
 
 TEST_F(HostTest, TheEngineTakesANamelessObjectAndReportsMisuse)
 {
-    ConCommand nameless("", RunBystander, nullptr, FCVAR_UNREGISTERED);
+    // Outliving the server: the host walks the chain when the game shuts down.
+    static ConCommand nameless("", RunBystander, nullptr, FCVAR_UNREGISTERED);
     Console()->RegisterConCommandBase(&nameless);
     EXPECT_EQ(&nameless, Console()->GetCommands());
     EXPECT_EQ(nullptr, Console()->Find(""));
@@ -205,17 +206,15 @@ TEST_F(HostTest, HooksAPluginLeftAreRemovedWithAWarning)
 
 TEST(HostRetention, ALibraryAVirtualTableStillRunsStaysLoaded)
 {
-    // Declared first, so that the server and its hook core go before the table copy, and the
-    // copy before the game object it belongs to.
-    sim::Library game;
+    // Declared first, so that the server and its hook core go before the table copy. The
+    // engine's event manager: a table the host's own hooks leave alone.
     std::unique_ptr<ReadOnlyTable> table;
     sim::Options options;
     options.loadPlugins = false;
     sim::Server server(options);
     ASSERT_TRUE(server.Start());
-    ASSERT_TRUE(game.Open(server.engine().GameLibraryPath())) << game.Error();
-    const int kGameDllEntries = 33; // IServerGameDLL's whole table
-    table.reset(new ReadOnlyTable(server.engine().GameDll(), kGameDllEntries, ReadOnlyTable::Start::Writable));
+    const int kEventManagerEntries = sim::kDestructorEntries + 12; // IGameEventManager2's whole table
+    table.reset(new ReadOnlyTable(server.engine().GameEvents(), kEventManagerEntries, ReadOnlyTable::Start::Writable));
     ASSERT_TRUE(table->ok());
     ASSERT_EQ(1, server.host().LoadPlugin(TestPluginPath(), nullptr, 0));
     ASSERT_TRUE(table->Lock());
@@ -224,7 +223,7 @@ TEST(HostRetention, ALibraryAVirtualTableStillRunsStaysLoaded)
     EXPECT_TRUE(server.Execute("meta unload 1"));
     EXPECT_THAT(server.TakeOutput(),
                 Contains("[META] Plug-in 1's code is still in a virtual table; its library stays loaded"));
-    EXPECT_TRUE(server.Execute("run 0.1")) << "the game's calls still pass through the plug-in's code";
+    EXPECT_TRUE(server.Execute("event round_start")) << "the game's calls still pass through the plug-in's code";
     EXPECT_TRUE(server.Execute("map dm_quorvel"));
 }
 
@@ -263,6 +262,41 @@ TEST_F(HostTest, ASecondCopyIsToldWhichConsoleObjectsWereRefused)
         << "the second copy's objects were never in the console";
 }
 
+// The host's `meta` is a command of the engine's console, the operator's; a client's "meta"
+// reaches the game's ClientCommand, where the host answers what a client may see.
+TEST_F(HostTest, MetaAtTheServerConsoleAndFromAClient)
+{
+    ConCommandBase *meta = Console()->Find("meta");
+    ASSERT_NE(nullptr, meta);
+    EXPECT_TRUE(sim::IsCommand(meta));
+    EXPECT_FALSE(sim::IsBitSet(meta, FCVAR_GAMEDLL)) << "no client runs it";
+    EXPECT_THAT(Exec("META list"), Contains("Listing 1 plugin:")) << "names match in any case at the console";
+    Exec("connect alice STEAM_0:1:1234");
+    server().TakeOutput();
+    const struct
+    {
+        const char *line;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {"as alice meta list",
+         {"[console -> alice] Listing 1 plugin:",
+          "[console -> alice]   [1] Sim Test Plugin (0.1) by Quorvel developers, Jan 02 2006"}},
+        {"as alice meta version",
+         {"[console -> alice] A simulated Metamod:Source 1.3 host: plug-in API 9 (loads 7 to 9), hook interface 4"}},
+        {"as alice meta", {"[console -> alice] Usage: meta list | meta version"}},
+        {"as alice meta pause 1", {"[console -> alice] Usage: meta list | meta version"}},
+    };
+    for (const auto &c : cases)
+    {
+        std::vector<std::string> seen;
+        for (const std::string &line : Exec(c.line))
+            if (line.compare(0, 6, "[TEST]") != 0)
+                seen.push_back(line);
+        EXPECT_EQ(c.seen, seen) << c.line;
+    }
+    EXPECT_FALSE(server().host().IsPaused(1));
+}
+
 TEST_F(HostTest, MetaLineErrors)
 {
     const std::string usage = "Usage: meta list | meta load PATH | meta unload ID | meta pause ID | meta unpause ID";
@@ -284,7 +318,7 @@ TEST_F(HostTest, MetaLineErrors)
     EXPECT_THAT(Exec("meta load /no/such/plugin"), ElementsAre(HasSubstr("Failed to load plugin /no/such/plugin: ")));
     Exec("connect alice STEAM_0:1:1234");
     server().TakeOutput();
-    EXPECT_THAT(Exec("as alice meta unload 1"), Contains("[console -> alice] Unknown command \"meta\""))
+    EXPECT_THAT(Exec("as alice meta unload 1"), Contains("[console -> alice] Usage: meta list | meta version"))
         << "plug-in control is the server operator's alone";
     EXPECT_EQ(std::vector<int>{1}, server().host().PluginIds());
 }
@@ -317,8 +351,8 @@ TEST_F(HostTest, PluginsOfApiSevenToNineLoadAndOthersAreRefused)
     {
         const std::string path =
             sim::JoinPath(sim::ProgramDirectory(), "sim_test_plugin_api" + std::to_string(c.api)) + sim::kBinarySuffix;
-        char error[sim::Host::kLoadErrorSize + 1] = "";
-        const int id = server().host().LoadPlugin(path, error, sim::Host::kLoadErrorSize);
+        char error[sim::ISimHost::kLoadErrorSize + 1] = "";
+        const int id = server().host().LoadPlugin(path, error, sim::ISimHost::kLoadErrorSize);
         if (c.reason.empty())
         {
             EXPECT_LT(0, id) << c.api << ": " << error;
@@ -437,7 +471,8 @@ TEST_F(HostTest, MetaPauseSkipsThePluginsHooksAndKeepsItsCommands)
                                                "  [1] Sim Test Plugin (0.1) by Quorvel developers, Jan 02 2006, paused"));
     EXPECT_TRUE(Reported(Exec("map dm_quorvel")).empty()) << "no handler runs";
     EXPECT_TRUE(Reported(Exec("connect bob STEAM_0:1:5678")).empty());
-    EXPECT_THAT(Exec("sim_test_echo"), ElementsAre(HasSubstr("[TEST] echo client=-2 ")))
+    // `meta pause` ran at the server console: the last command client the hook saw.
+    EXPECT_THAT(Exec("as alice sim_test_echo"), ElementsAre(HasSubstr("[TEST] echo client=-1 ")))
         << "its commands still run; the command client's hook did not";
 
     EXPECT_THAT(Exec("meta pause 1"), ElementsAre("Could not pause: plugin 1 is paused already"));
@@ -596,6 +631,31 @@ TEST(PluginListTest, LoadsWhatTheListNamesInEachForm)
         EXPECT_EQ(c.loads ? std::vector<int>{1} : std::vector<int>{}, server.host().PluginIds());
         EXPECT_EQ(c.loads, !Reported(start).empty() && Reported(start)[0] == "[TEST] Load id=1 late=0 error=254");
     }
+}
+
+// The list is read again at every level's end but the first; what it newly names loads late,
+// what is loaded already is passed over.
+TEST(PluginListTest, AnEntryAddedBetweenMapsLoadsLate)
+{
+    TestGameDir game("plugin-list-late");
+    game.Copy(TestPluginPath(), "addons/simtest/bin/sim_test_plugin" + std::string(sim::kBinarySuffix));
+    game.Write("addons/metamod/metaplugins.ini", "; nothing yet\n");
+    sim::Options options;
+    options.gameDir = game.Path();
+    sim::Server server(options);
+    ASSERT_TRUE(server.Start());
+    game.Write("addons/metamod/metaplugins.ini", "simtest addons/simtest/bin/sim_test_plugin\n");
+    server.TakeOutput();
+    auto Exec = [&server](const char *line) {
+        server.Exec(line);
+        return server.TakeOutput();
+    };
+    EXPECT_TRUE(Reported(Exec("map dm_quorvel")).empty()) << "the first level's end reads no list";
+    const std::vector<std::string> second = Exec("map dm_quorvel");
+    EXPECT_THAT(Reported(second), Contains("[TEST] Load id=1 late=1 error=254"));
+    EXPECT_THAT(second, Contains(HasSubstr("[META] Loaded 1 plug-in from ")));
+    EXPECT_THAT(Exec("map dm_quorvel"), Contains(HasSubstr("[META] Loaded 0 plug-ins from ")));
+    EXPECT_EQ(std::vector<int>{1}, server.host().PluginIds()) << "loaded once";
 }
 
 } // namespace

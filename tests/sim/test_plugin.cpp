@@ -253,10 +253,11 @@ void Cmd_Leak()
     g_plugin.leaveHooks = true;
 }
 
-ConVar sim_test_var("sim_test_var", "42", 0, "A value to show");
-ConCommand sim_test_echo("sim_test_echo", Cmd_Echo);
-ConCommand sim_test_print("sim_test_print", Cmd_Print);
-ConCommand sim_test_leak("sim_test_leak", Cmd_Leak);
+// A server plug-in's commands, which clients may run, are the game library's to the engine.
+ConVar sim_test_var("sim_test_var", "42", FCVAR_GAMEDLL, "A value to show");
+ConCommand sim_test_echo("sim_test_echo", Cmd_Echo, nullptr, FCVAR_GAMEDLL);
+ConCommand sim_test_print("sim_test_print", Cmd_Print, nullptr, FCVAR_GAMEDLL);
+ConCommand sim_test_leak("sim_test_leak", Cmd_Leak, nullptr, FCVAR_GAMEDLL);
 
 bool TestPlugin::Load(PluginId id, ISmmAPI *ismm, char *error, size_t maxlength, bool late)
 {

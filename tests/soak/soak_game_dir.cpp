@@ -21,9 +21,12 @@ std::string MakeSoakGameDir(const std::string &name)
     fs::create_directories(fs::path(dir) / "addons" / "quorvel", error);
     fs::copy_file(fs::path(source) / "bin" / sim::kGameLibraryFile, fs::path(dir) / "bin" / sim::kGameLibraryFile, error);
     fs::copy_file(fs::path(source) / "gameinfo.txt", fs::path(dir) / "gameinfo.txt", error);
+    fs::create_directories(fs::path(dir) / "addons" / "metamod" / "bin", error);
+    fs::copy_file(fs::path(source) / "addons" / "metamod" / "bin" / sim::kGameLibraryFile,
+                  fs::path(dir) / "addons" / "metamod" / "bin" / sim::kGameLibraryFile, error);
     if (error)
     {
-        fprintf(stderr, "soak: cannot copy the game library and gameinfo.txt into %s: %s\n", dir.c_str(), error.message().c_str());
+        fprintf(stderr, "soak: cannot copy the game library, the host and gameinfo.txt into %s: %s\n", dir.c_str(), error.message().c_str());
         return std::string();
     }
     // The long map is left out: reading half a megabyte at every map start would slow the

@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 namespace
 {
 const std::string kGameLibrary = std::string("bin/") + sim::kGameLibraryFile;
+// The host, where Metamod:Source is installed, under the game library's name.
+const std::string kHostLibrary = std::string("addons/metamod/bin/") + sim::kGameLibraryFile;
 } // namespace
 
 std::string TestPluginPath()
@@ -29,6 +31,11 @@ std::string TestPluginPathWithoutSuffix()
 std::string GameLibraryInGameDir()
 {
     return kGameLibrary;
+}
+
+std::string HostLibraryInGameDir()
+{
+    return kHostLibrary;
 }
 
 std::string GameLibraryVariant(const std::string &variant)
@@ -53,6 +60,7 @@ TestGameDir::TestGameDir(const std::string &name, bool withGameLibrary)
     {
         Copy(sim::JoinPath(sim::DefaultGameDir(), "gameinfo.txt"), "gameinfo.txt");
         Copy(GameLibraryVariant(""), kGameLibrary);
+        Copy(sim::JoinPath(sim::DefaultGameDir(), kHostLibrary), kHostLibrary);
     }
 }
 

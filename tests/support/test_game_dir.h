@@ -13,6 +13,8 @@ std::string TestPluginPathWithoutSuffix();
 
 // Where a server keeps its game library, relative to the game directory.
 std::string GameLibraryInGameDir();
+// Where the host stands, relative to the game directory.
+std::string HostLibraryInGameDir();
 // This build's game library, or a variant of it that lacks functions plug-ins find in it by
 // themselves: "without_create", "without_remove", "without_both".
 std::string GameLibraryVariant(const std::string &variant);
@@ -20,8 +22,8 @@ std::string GameLibraryVariant(const std::string &variant);
 class TestGameDir
 {
 public:
-    // The game folder <build>/test-servers/NAME/game, emptied and holding gameinfo.txt and
-    // bin/<game library> unless told otherwise.
+    // The game folder <build>/test-servers/NAME/game, emptied and holding gameinfo.txt, the
+    // game library in bin/ and the host in addons/metamod/bin/ unless told otherwise.
     explicit TestGameDir(const std::string &name, bool withGameLibrary = true);
 
     // The game folder.

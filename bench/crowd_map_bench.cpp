@@ -43,8 +43,8 @@ std::string GameDir()
     return sim::JoinPath(sim::ProgramDirectory(), "../bench-crowd-game");
 }
 
-// A game folder of the benchmark's own: the build's game library, gameinfo.txt and crowded
-// map, and a configuration that lets everybody grab.
+// A game folder of the benchmark's own: the build's game library, host, gameinfo.txt and
+// crowded map, and a configuration that lets everybody grab.
 bool PrepareGameDir()
 {
     namespace fs = std::filesystem;
@@ -56,7 +56,8 @@ bool PrepareGameDir()
     fs::create_directories(dir / "bin", error);
     fs::create_directories(dir / "maps", error);
     fs::create_directories(dir / "addons/quorvel", error);
-    for (const std::string &file : {map, library, std::string("gameinfo.txt")})
+    fs::create_directories(dir / "addons/metamod/bin", error);
+    for (const std::string &file : {map, library, "addons/metamod/" + library, std::string("gameinfo.txt")})
     {
         fs::copy_file(source / file, dir / file, fs::copy_options::overwrite_existing, error);
         if (error)

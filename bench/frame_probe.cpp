@@ -175,6 +175,17 @@ int main(int argc, char **argv)
     const int frames = atoi(argv[2]);
 
     const std::string gameDir = sim::JoinPath(sim::ProgramDirectory(), "../bench-game");
+    // The build's game library and host, found through its gameinfo.txt as a server finds them.
+    const std::string library = std::string("bin/") + sim::kGameLibraryFile;
+    for (const std::string &file : {library, "addons/metamod/" + library, std::string("gameinfo.txt")})
+    {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(sim::JoinPath(gameDir, file)).parent_path(), error);
+        std::filesystem::copy_file(sim::JoinPath(sim::DefaultGameDir(), file), sim::JoinPath(gameDir, file),
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error)
+            return Fail("the game directory could not be written", 0);
+    }
     if (!Write(sim::JoinPath(gameDir, std::string("maps/") + holder_rows::kMapName + ".ent"), holder_rows::Map()) ||
         !Write(sim::JoinPath(gameDir, "addons/quorvel/quorvel_config.txt"), holder_rows::kConfig))
         return Fail("the game directory could not be written", 0);

@@ -6,6 +6,7 @@
 // library and the server alike.
 #include <stddef.h>
 #include <stdint.h>
+#include <stdlib.h>
 
 #include <memory>
 #include <string>
@@ -76,6 +77,13 @@ const char *const kEvents[] = {"round_start", "round_end", "player_death", "x"};
 
 std::unique_ptr<sim::Server> g_server;
 
+// At the process's exit the server quits before the libraries it loaded go: the host and the
+// game keep statics of their own, destroyed in the reverse order they were made.
+void QuitAtExit()
+{
+    g_server.reset();
+}
+
 FuzzGameDir &Game()
 {
     static FuzzGameDir game("command-lines");
@@ -87,11 +95,12 @@ bool Restart()
 {
     if (!g_server || !g_server->Running())
     {
-        // The build's game library, found through the build's gameinfo.txt as a server finds it,
-        // and a map of props beside a configuration of our own; the plug-in opens the library
-        // where a server keeps it.
+        // The build's game library and host, found through the build's gameinfo.txt as a server
+        // finds them, and a map of props beside a configuration of our own; the plug-in opens
+        // the library where a server keeps it.
         const std::string library = std::string("bin/server") + sim::kBinarySuffix;
         Game().Copy(sim::DefaultGameDir() + "/" + library, library);
+        Game().Copy(sim::DefaultGameDir() + "/addons/metamod/" + library, "addons/metamod/" + library);
         Game().Copy(sim::DefaultGameDir() + "/gameinfo.txt", "gameinfo.txt");
         Game().Copy(sim::DefaultGameDir() + "/maps/dm_props.ent", "maps/dm_props.ent");
         Game().Write("addons/quorvel/quorvel_config.txt", kConfiguration);
@@ -102,8 +111,10 @@ bool Restart()
         options.keepRecords = false;
         g_server.reset(new sim::Server(options));
         g_server->SetOutputListener([](const std::string &) {});
-        if (!g_server->Start())
-            FuzzFail("the server does not start");
+        if (!g_server->Start() || !g_server->HasHost())
+            FuzzFail("the server does not start with its host");
+        static const bool quitsAtExit = atexit(QuitAtExit) == 0;
+        (void)quitsAtExit;
     }
     for (const auto &client : kClients)
         g_server->Execute(std::string("disconnect ") + client.name);

@@ -58,6 +58,38 @@ std::string Quoted(const std::string &path)
     return "\"" + path + "\"";
 }
 
+// The host finds the game folder as the first folder below the working directory (the server
+// root) that holds its own file; where that fails it ends the process, as the real host's
+// Error does, saying why.
+TEST(Program, AHostThatCannotFindTheGameEndsTheProcess)
+{
+    const std::string host = sim::JoinPath(sim::DefaultGameDir(), HostLibraryInGameDir());
+    const struct
+    {
+        const char *what;
+        std::string placedAt; // relative to the game folder
+        std::string gameBin;  // relative to the server root
+        std::string says;
+    } cases[] = {
+        {"outside the server root", "../../host-outside/bin/", "../host-outside/bin",
+         "is not in a folder below the working directory"},
+        {"in a folder without gameinfo.txt", "../shared/bin/", "shared/bin", "shared"},
+    };
+    int n = 0;
+    for (const auto &c : cases)
+    {
+        TestGameDir game("host-error-" + std::to_string(n++), false);
+        game.Copy(host, c.placedAt + sim::kGameLibraryFile);
+        game.Copy(GameLibraryVariant(""), GameLibraryInGameDir());
+        game.WriteGameInfo("GameBin " + c.gameBin + "\n\t\t\tGame |gameinfo_path|.");
+        const ProgramRun run = RunProgram("-game " + Quoted(game.Path()) + " -");
+        EXPECT_EQ(1, run.exitCode) << c.what << ": " << run.output;
+        EXPECT_THAT(run.output, HasSubstr("[META] ")) << c.what;
+        EXPECT_THAT(run.output, HasSubstr(c.says)) << c.what;
+        EXPECT_THAT(run.output, Not(HasSubstr("[SIGSYM]"))) << c.what << ": no plug-in loaded";
+    }
+}
+
 TEST(Program, BadArgumentsSayWhatIsWrong)
 {
     TestGameDir game{"program-arguments"};

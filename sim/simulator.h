@@ -31,7 +31,7 @@ struct Options
     CreateInterfaceFn pluginFactory = nullptr;  // or: a plug-in linked into the calling program (white-box tests)
     int maxPlayers = 8;
     std::vector<std::string> withheldInterfaces; // names the host's factories refuse: "ServerGameEnts001", or "ServerGameDLL" for every version
-    bool loadPlugins = true;                    // false: the game only
+    bool loadPlugins = true;                    // false: the host loads no plug-in (the game only)
     std::string startMap = "dm_quorvel";        // started after the plug-ins load; empty: none
     bool keepRecords = true;                    // false: the engine records no sent messages or fired events
     bool autoRound = true;                      // the game fires "round_start" at the first frame of every map

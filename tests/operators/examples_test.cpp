@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/binary_names.h"
 #include "common/paths.h"
 #include "simulator.h"
 #include "support/test_game_dir.h"
@@ -50,12 +51,14 @@ TEST(ExamplesTest, EveryLineOfEveryExampleSucceeds)
         else
             game.Copy(sim::JoinPath(sim::DefaultGameDir(), "addons/quorvel/quorvel_config.txt"),
                       "addons/quorvel/quorvel_config.txt");
-        game.Copy(sim::JoinPath(sim::DefaultGameDir(), "addons/metamod/quorvel.vdf"), "addons/metamod/quorvel.vdf");
+        // Installed as an operator installs it, listed where the host reads its list.
+        game.Copy(sim::DefaultPluginPath(), sim::kPluginFile);
+        game.Copy(sim::JoinPath(sim::DefaultGameDir(), "addons/metamod/metaplugins.ini"), "addons/metamod/metaplugins.ini");
         sim::Options options;
         options.gameDir = game.Path();
-        options.pluginPath = sim::DefaultPluginPath();
         sim::Server server(options);
         ASSERT_TRUE(server.Start()) << name;
+        EXPECT_TRUE(server.StartupPluginsLoaded()) << name;
         std::istringstream lines(Read(sim::JoinPath(QUORVEL_EXAMPLES, name + ".txt")));
         std::string line;
         for (int number = 1; std::getline(lines, line) && server.Running(); ++number)

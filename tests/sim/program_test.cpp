@@ -169,7 +169,7 @@ TEST(Program, StatusShowsEachPlayersLetters)
 {
     TestGameDir game("status_letters");
     game.Copy(sim::DefaultPluginPath(), sim::kPluginFile);
-    game.Copy(sim::JoinPath(sim::DefaultGameDir(), "addons/metamod/quorvel.vdf"), "addons/metamod/quorvel.vdf");
+    game.Copy(sim::JoinPath(sim::DefaultGameDir(), "addons/metamod/metaplugins.ini"), "addons/metamod/metaplugins.ini");
     game.Write("addons/quorvel/quorvel_config.txt",
                "\"Q\" { \"Configuration\" { \"Users\" { \"[U:1:2469]\" \"fc\" \"STEAM_0:0:9\" \"\" } } }\n");
     game.Write("status.txt", "connect alice STEAM_1:1:1234\nconnect bob STEAM_0:0:9\nconnect carol STEAM_0:0:8\nstatus\n");

@@ -66,6 +66,17 @@ const char *ConsoleRegistry::GetCommandLineValue(const char *pVariableName)
     return nullptr;
 }
 
+void ConsoleRegistry::SetVariablesFromCommandLine()
+{
+    for (size_t i = 0; i + 1 < commandLine_.size(); ++i)
+    {
+        if (commandLine_[i][0] != '+')
+            continue;
+        if (ConVar *variable = FindVar(commandLine_[i].c_str() + 1))
+            SetValue(variable, commandLine_[i + 1].c_str());
+    }
+}
+
 ConVar *ConsoleRegistry::FindVar(const char *var_name)
 {
     ConCommandBase *object = Find(var_name);

@@ -44,6 +44,10 @@ public:
     ConCommandBase *Find(const char *name) const;
     // The server's command line, word by word.
     void SetCommandLine(const std::vector<std::string> &words) { commandLine_ = words; }
+    // Gives each console variable that a "+NAME VALUE" pair of the command line names that
+    // value, as a dedicated server runs its command line once the game has initialised. A
+    // name no variable holds is left to GetCommandLineValue.
+    void SetVariablesFromCommandLine();
 
 private:
     ConsolePrinter &output_;

@@ -153,6 +153,9 @@ bool Engine::Start(const std::string &gameDir, int maxPlayers, const std::vector
     }
     initialised_ = true;
     messages_.SetGame(gameDll_);
+    // A host reads its plug-in list again at a level's end from its own variable, which only
+    // this sets from the command line (+mm_pluginsfile).
+    console_.SetVariablesFromCommandLine();
     return true;
 }
 

@@ -49,7 +49,8 @@ public:
     // the first place gameinfo.txt names that holds one (the host, when one is installed
     // there), "ServerGameDLL006" asked first of its CreateInterface, then DLLInit.
     // `commandLine` is the server's: "+NAME VALUE" pairs the console's GetCommandLineValue
-    // answers. False, with a line on the console, when any of it fails.
+    // answers, and which set the console variables they name once DLLInit has returned.
+    // False, with a line on the console, when any of it fails.
     bool Start(const std::string &gameDir, int maxPlayers, const std::vector<std::string> &commandLine = {});
     // DLLShutdown and the game library unloaded. Call EndMap first.
     void Shutdown();

@@ -116,6 +116,29 @@ TEST_F(ConsoleTest, TheServerConsoleSetsAVariableAClientDoesNot)
     Exec("sim_test_var 42");
 }
 
+// A dedicated server runs its command line once the game has initialised: a "+NAME VALUE"
+// pair sets the variable it names (a host reads its plug-in list from such a variable at a
+// level's end), and one that names none is there for GetCommandLineValue alone.
+class CommandLineTest : public ConsoleTest
+{
+protected:
+    sim::Options MakeOptions() override
+    {
+        sim::Options options = ConsoleTest::MakeOptions();
+        options.commandLine = {"+sim_test_var", "7", "+sim_no_such_var", "8"};
+        return options;
+    }
+};
+
+TEST_F(CommandLineTest, SetsTheVariablesItNames)
+{
+    EXPECT_THAT(Exec("sim_test_var"), ElementsAre("\"sim_test_var\" = \"7\""));
+    EXPECT_THAT(StartOutput(), Not(Contains(HasSubstr("sim_no_such_var"))));
+    EXPECT_THAT(Exec("sim_no_such_var"), ElementsAre("Unknown command \"sim_no_such_var\""));
+    EXPECT_STREQ("8", server().engine().Cvar()->GetCommandLineValue("sim_no_such_var"));
+    Exec("sim_test_var 42");
+}
+
 TEST_F(ConsoleTest, BadLinesGetOneLineErrors)
 {
     const std::string kBadName = "connect: a name is 1 to 31 printable characters without [ or ]";

@@ -27,7 +27,7 @@
 #include "common/sim_game.h"
 #include "holder_rows.h"
 #include "mathlib/mathlib.h"
-#include "sim_engine/box_clip.h"
+#include "plain_trace.h"
 #include "simulator.h"
 
 namespace
@@ -109,24 +109,8 @@ int PlainAim(sim::Engine &engine, int client)
     const Vector start = player.eyePosition + forward * static_cast<float>(kEyeTraceStart);
     Ray_t ray;
     ray.Init(start, start + forward * 10000000.0f);
-    int nearest = 0;
-    float fraction = 2.0f;
-    for (int index = 1; index < MAX_EDICTS; ++index)
-    {
-        edict_t *edict = engine.Edict(index);
-        IServerUnknown *unknown = edict->IsFree() ? nullptr : edict->GetUnknown();
-        ICollideable *box = unknown ? unknown->GetCollideable() : nullptr;
-        if (!box || box->GetSolid() == SOLID_NONE || (box->GetSolidFlags() & FSOLID_NOT_SOLID))
-            continue;
-        const Vector &origin = box->GetCollisionOrigin();
-        sim::BoxHit hit;
-        if (sim::ClipRayToBox(ray, origin + box->OBBMins(), origin + box->OBBMaxs(), hit) && hit.fraction < fraction)
-        {
-            nearest = index;
-            fraction = hit.fraction;
-        }
-    }
-    return nearest;
+    sim::BoxHit nearest;
+    return PlainNearestEdict(engine, ray, MAX_EDICTS, nearest);
 }
 
 // One run of the scenario on a map just started, its players back in. With `check`, every +grab is compared with

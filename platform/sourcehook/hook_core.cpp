@@ -271,36 +271,15 @@ void HookCore::RemoveHookManager(Plugin plugin, HookManagerPubFunc managerFunc)
         return;
 
     // The plug-in's own hooks on the entries it serves go first; those of others stay.
-    struct Placed
-    {
-        void *object;
-        int thisOffset;
-        ISHDelegate *handler;
-        bool post;
-    };
-    std::vector<Placed> own;
+    std::vector<PlacedHook> own;
     for (auto &entry : manager->entries)
         for (auto &iface : entry->ifaces)
             for (bool post : {false, true})
                 for (const HookEntry &hook : (post ? iface->post : iface->pre).hooks)
                     if (hook.plugin == plugin)
-                        own.push_back(Placed{iface->ptr, hook.thisOffset, hook.handler, post});
-    for (const Placed &placed : own)
-    {
-        // An earlier removal may have taken this one with it, as an equal of its own.
-        for (auto &entry : manager->entries)
-        {
-            Iface *iface = entry->Find(placed.object);
-            if (!iface)
-                continue;
-            bool still = false;
-            for (const HookEntry &hook : (placed.post ? iface->post : iface->pre).hooks)
-                still = still || hook.handler == placed.handler;
-            if (still)
-                RemoveMatching(plugin, *manager, *entry, *iface, placed.handler, placed.thisOffset, placed.post);
-            break;
-        }
-    }
+                        own.push_back(PlacedHook{iface->ptr, hook.thisOffset, hook.handler, post});
+    for (const PlacedHook &placed : own)
+        RemoveIfStillPlaced(plugin, *manager, placed);
 
     auto &managers = container->managers;
     if (!manager->entries.empty())
@@ -319,6 +298,22 @@ void HookCore::RemoveHookManager(Plugin plugin, HookManagerPubFunc managerFunc)
     TakeOut(managers, manager);
 }
 
+void HookCore::RemoveIfStillPlaced(Plugin plugin, Manager &manager, const PlacedHook &placed)
+{
+    for (auto &entry : manager.entries)
+    {
+        Iface *iface = entry->Find(placed.object);
+        if (!iface)
+            continue;
+        bool still = false;
+        for (const HookEntry &hook : (placed.post ? iface->post : iface->pre).hooks)
+            still = still || hook.handler == placed.handler;
+        if (still)
+            RemoveMatching(plugin, manager, *entry, *iface, placed.handler, placed.thisOffset, placed.post);
+        return;
+    }
+}
+
 bool HookCore::UnloadPlugin(Plugin plugin)
 {
     writeFailed_ = false;
@@ -326,10 +321,7 @@ bool HookCore::UnloadPlugin(Plugin plugin)
     struct Placed
     {
         Container *container;
-        void *object;
-        int thisOffset;
-        ISHDelegate *handler;
-        bool post;
+        PlacedHook hook;
     };
     std::vector<Placed> hooks;
     std::vector<HookManagerPubFunc> managers;
@@ -343,26 +335,12 @@ bool HookCore::UnloadPlugin(Plugin plugin)
                     for (bool post : {false, true})
                         for (const HookEntry &hook : (post ? iface->post : iface->pre).hooks)
                             if (hook.plugin == plugin)
-                                hooks.push_back(Placed{container.get(), iface->ptr, hook.thisOffset, hook.handler, post});
+                                hooks.push_back(Placed{container.get(),
+                                                       PlacedHook{iface->ptr, hook.thisOffset, hook.handler, post}});
         }
     for (const Placed &placed : hooks)
-    {
-        if (placed.container->managers.empty())
-            continue;
-        Manager &serving = *placed.container->managers.front();
-        for (auto &entry : serving.entries)
-        {
-            Iface *iface = entry->Find(placed.object);
-            if (!iface)
-                continue;
-            bool still = false;
-            for (const HookEntry &hook : (placed.post ? iface->post : iface->pre).hooks)
-                still = still || hook.handler == placed.handler;
-            if (still)
-                RemoveMatching(plugin, serving, *entry, *iface, placed.handler, placed.thisOffset, placed.post);
-            break;
-        }
-    }
+        if (!placed.container->managers.empty())
+            RemoveIfStillPlaced(plugin, *placed.container->managers.front(), placed.hook);
     for (HookManagerPubFunc func : managers)
         RemoveHookManager(plugin, func);
 

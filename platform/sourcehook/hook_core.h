@@ -126,6 +126,16 @@ private:
     bool Patch(VfnPtr &entry, const Manager &manager);
     bool RemoveMatching(Plugin plugin, Manager &manager, VfnPtr &entry, Iface &iface, ISHDelegate *probe,
                         int thisOffset, bool post);
+    // A plug-in's hook found before a removal began, removed through `manager` unless an
+    // earlier removal took it with it as an equal of its own.
+    struct PlacedHook
+    {
+        void *object;
+        int thisOffset;
+        ISHDelegate *handler;
+        bool post;
+    };
+    void RemoveIfStillPlaced(Plugin plugin, Manager &manager, const PlacedHook &placed);
     void Retire(Manager &manager, VfnPtr &entry, Iface &iface);
     void SetPaused(Plugin plugin, bool paused);
     void FixIterators(const HookList &list, int erased);

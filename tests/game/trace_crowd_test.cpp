@@ -15,7 +15,7 @@
 #include "engine/basehandle.h"
 #include "engine/ihandleentity.h"
 #include "entity_access.h"
-#include "sim_engine/box_clip.h"
+#include "plain_trace.h"
 
 namespace
 {
@@ -77,28 +77,11 @@ protected:
         ASSERT_EQ(engine().MapName(), kCrowdMap);
     }
 
-    // The nearest solid box on any edict, the plain way: each entity in edict order, the
-    // lower edict on a tie. Null when the line meets none.
+    // The nearest solid box on any edict in use, the plain way. Null when the line meets none.
     IServerUnknown *PlainNearest(const Ray_t &ray, sim::BoxHit &nearest)
     {
-        IServerUnknown *found = nullptr;
-        for (int index = 1; index < edictsInUse; ++index)
-        {
-            edict_t *edict = engine().Edict(index);
-            IServerUnknown *unknown = edict->IsFree() ? nullptr : edict->GetUnknown();
-            ICollideable *box = unknown ? unknown->GetCollideable() : nullptr;
-            if (!box || box->GetSolid() == SOLID_NONE || (box->GetSolidFlags() & FSOLID_NOT_SOLID))
-                continue;
-            const Vector &origin = box->GetCollisionOrigin();
-            sim::BoxHit hit;
-            if (sim::ClipRayToBox(ray, origin + box->OBBMins(), origin + box->OBBMaxs(), hit) &&
-                (!found || hit.fraction < nearest.fraction))
-            {
-                found = unknown;
-                nearest = hit;
-            }
-        }
-        return found;
+        const int index = PlainNearestEdict(engine(), ray, edictsInUse, nearest);
+        return index ? engine().Edict(index)->GetUnknown() : nullptr;
     }
 
     // Every ray of the fan against the plain look; the first few differences are reported.

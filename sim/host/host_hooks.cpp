@@ -25,51 +25,45 @@ SH_DECL_HOOK1_void(IServerGameClients, ClientCommand, SH_NOATTRIB, 0, edict_t *)
 
 namespace
 {
-// The handlers, members of an object of the host's: the form every module's hooks take here.
-class HostHandlers
+// Plain functions, as the real host writes its own handlers.
+bool OnDllInit(CreateInterfaceFn engineFactory, CreateInterfaceFn physicsFactory, CreateInterfaceFn fileSystemFactory,
+               CGlobalVars *globals)
 {
-public:
-    bool OnDllInit(CreateInterfaceFn engineFactory, CreateInterfaceFn physicsFactory,
-                   CreateInterfaceFn fileSystemFactory, CGlobalVars *globals)
-    {
-        g_host->StartWithGame(engineFactory, physicsFactory, fileSystemFactory, globals);
-        RETURN_META_VALUE(MRES_IGNORED, true);
-    }
+    g_host->StartWithGame(engineFactory, physicsFactory, fileSystemFactory, globals);
+    RETURN_META_VALUE(MRES_IGNORED, true);
+}
 
-    bool OnDllInitPost(CreateInterfaceFn, CreateInterfaceFn, CreateInterfaceFn, CGlobalVars *)
-    {
-        g_host->AllPluginsLoaded();
-        RETURN_META_VALUE(MRES_IGNORED, true);
-    }
+bool OnDllInitPost(CreateInterfaceFn, CreateInterfaceFn, CreateInterfaceFn, CGlobalVars *)
+{
+    g_host->AllPluginsLoaded();
+    RETURN_META_VALUE(MRES_IGNORED, true);
+}
 
-    // The plug-ins go before the game's own shutdown, which then runs.
-    void OnDllShutdown()
-    {
-        g_host->StopWithGame();
-        RETURN_META(MRES_IGNORED);
-    }
+// The plug-ins go before the game's own shutdown, which then runs.
+void OnDllShutdown()
+{
+    g_host->StopWithGame();
+    RETURN_META(MRES_IGNORED);
+}
 
-    void OnLevelShutdown()
-    {
-        g_host->ReloadPluginList();
-        RETURN_META(MRES_IGNORED);
-    }
+void OnLevelShutdown()
+{
+    g_host->ReloadPluginList();
+    RETURN_META(MRES_IGNORED);
+}
 
-    // Placed, as the real host places it, for what its listeners would be told; ours has none.
-    bool OnLevelInit(const char *, const char *, const char *, const char *, bool, bool)
-    {
-        RETURN_META_VALUE(MRES_IGNORED, true);
-    }
+// Placed, as the real host places it, for what its listeners would be told; ours has none.
+bool OnLevelInit(const char *, const char *, const char *, const char *, bool, bool)
+{
+    RETURN_META_VALUE(MRES_IGNORED, true);
+}
 
-    void OnClientCommand(edict_t *client)
-    {
-        if (g_host->ClientMeta(client))
-            RETURN_META(MRES_SUPERCEDE);
-        RETURN_META(MRES_IGNORED);
-    }
-};
-
-HostHandlers g_handlers;
+void OnClientCommand(edict_t *client)
+{
+    if (g_host->ClientMeta(client))
+        RETURN_META(MRES_SUPERCEDE);
+    RETURN_META(MRES_IGNORED);
+}
 
 const bool PRE = false;
 const bool POST = true;
@@ -81,17 +75,14 @@ bool PlaceHostHooks(Host &host, IServerGameDLL *game, IServerGameClients *client
 {
     g_host = &host;
     g_hostHookCore = &host.Hooks();
-    HostHandlers *h = &g_handlers;
-    bool placed = SH_ADD_HOOK_MEMFUNC(IServerGameDLL, DLLInit, game, h, &HostHandlers::OnDllInit, PRE);
-    placed = SH_ADD_HOOK_MEMFUNC(IServerGameDLL, DLLInit, game, h, &HostHandlers::OnDllInitPost, POST) && placed;
-    placed = SH_ADD_HOOK_MEMFUNC(IServerGameDLL, DLLShutdown, game, h, &HostHandlers::OnDllShutdown, PRE) && placed;
-    placed = SH_ADD_HOOK_MEMFUNC(IServerGameDLL, LevelShutdown, game, h, &HostHandlers::OnLevelShutdown, POST) && placed;
-    placed = SH_ADD_HOOK_MEMFUNC(IServerGameDLL, LevelInit, game, h, &HostHandlers::OnLevelInit, POST) && placed;
+    bool placed = SH_ADD_HOOK_STATICFUNC(IServerGameDLL, DLLInit, game, OnDllInit, PRE);
+    placed = SH_ADD_HOOK_STATICFUNC(IServerGameDLL, DLLInit, game, OnDllInitPost, POST) && placed;
+    placed = SH_ADD_HOOK_STATICFUNC(IServerGameDLL, DLLShutdown, game, OnDllShutdown, PRE) && placed;
+    placed = SH_ADD_HOOK_STATICFUNC(IServerGameDLL, LevelShutdown, game, OnLevelShutdown, POST) && placed;
+    placed = SH_ADD_HOOK_STATICFUNC(IServerGameDLL, LevelInit, game, OnLevelInit, POST) && placed;
     // Without the game's client interface only a client's "meta" goes.
     if (clients)
-        placed =
-            SH_ADD_HOOK_MEMFUNC(IServerGameClients, ClientCommand, clients, h, &HostHandlers::OnClientCommand, PRE) &&
-            placed;
+        placed = SH_ADD_HOOK_STATICFUNC(IServerGameClients, ClientCommand, clients, OnClientCommand, PRE) && placed;
     return placed;
 }
 } // namespace sim

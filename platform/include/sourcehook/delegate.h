@@ -12,6 +12,8 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <type_traits>
+
 #include "sourcehook/interfaces.h"
 
 // The member-call convention of the target, for code that is a plain function taking the
@@ -48,6 +50,8 @@ template <class M> MemberWords WordsOf(M member)
 // A static handler runs through this member function, its address standing in for the
 // object, so that every delegate is called the same way. A member function, not a static
 // one: only those are aligned so that GCC's member pointer can tell them from a table offset.
+// The class holds nothing and has no table, so what the sanitizers check of the object a
+// member is called on, its alignment and its dynamic type, holds for a function's address.
 template <class R, class... A> struct StaticInvoker
 {
     R Invoke(A... args) { return reinterpret_cast<R (*)(A...)>(this)(args...); }
@@ -96,8 +100,10 @@ public:
 
     static Delegate BindStatic(R (*function)(A...))
     {
-        return Bind(reinterpret_cast<Detail::StaticInvoker<R, A...> *>(function),
-                    Detail::WordsOf(&Detail::StaticInvoker<R, A...>::Invoke));
+        using Invoker = Detail::StaticInvoker<R, A...>;
+        static_assert(alignof(Invoker) == 1 && !std::is_polymorphic<Invoker>::value,
+                      "a function's address must pass for the invoker's object");
+        return Bind(reinterpret_cast<Invoker *>(function), Detail::WordsOf(&Invoker::Invoke));
     }
 
 private:

@@ -103,7 +103,7 @@ public:
         info->callTotal = entity->m_calls.total;
         for (int i = 0; i < info->callCount; ++i)
             V_strncpy(info->calls[i], entity->m_calls.Entry(i), sizeof(info->calls[i]));
-        info->removalPending = entity->m_removalPending;
+        info->removalPending = entity->IsMarkedForDeletion();
         info->hasEdict = entity->m_network.m_edict != nullptr;
         if (const GenericMonster *monster = ToGenericMonster(entity))
             info->npcState = monster->m_NPCState;

@@ -26,3 +26,9 @@ enum MoveCollide_t : int
 {
     MOVECOLLIDE_DEFAULT = 0,
 };
+
+// The entity's state flags (the game's m_iEFlags).
+enum EntityFlags_t : int
+{
+    EFL_KILLME = 1 << 0, // removed; the game frees it at the end of the frame
+};

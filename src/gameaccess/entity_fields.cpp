@@ -17,6 +17,7 @@ CachedField getPhysicsAttackerField = {"m_hPhysicsAttacker", 0};
 CachedField physicsInfluenceTimeField = {"m_flLastPhysicsInfluenceTime", 0};
 CachedField modelNameField = {"m_ModelName", 0};
 CachedField vehicleTypeField = {"m_nVehicleType", 0};
+CachedField entityFlagsField = {"m_iEFlags", 0};
 } // namespace
 
 void VFuncs::SetGravity(CBaseEntity *entity, float gravity)
@@ -82,4 +83,9 @@ const char *VFuncs::GetModelName(CBaseEntity *entity)
 void VFuncs::SetVehicleType(CPropVehicleDriveable *vehicle, unsigned int vehicleType)
 {
     WriteField(vehicle, vehicleTypeField, static_cast<uint32_t>(vehicleType));
+}
+
+bool VFuncs::IsMarkedForDeletion(CBaseEntity *entity)
+{
+    return (ReadField<int32_t>(entity, entityFlagsField) & EFL_KILLME) != 0;
 }

@@ -54,6 +54,9 @@ public:
     static void SetLastPhysicsInfluenceTime(CBaseEntity *entity, float time);
     static const char *GetModelName(CBaseEntity *entity);
     static void SetVehicleType(CPropVehicleDriveable *vehicle, unsigned int vehicleType);
+    // Removed by the game, which frees it at the end of the frame; false while the game's flags
+    // field is unknown.
+    static bool IsMarkedForDeletion(CBaseEntity *entity);
 
     // Edicts and handles.
     static CBaseEntity *EntityOfEdict(edict_t *edict); // null when the edict carries none

@@ -83,6 +83,9 @@ void QuorvelPlugin::StartGrab(edict_t *player)
     CBaseEntity *self = VFuncs::EntityOfEdict(player);
     if (trace.fraction == 1.0f || !hit || hit == VFuncs::EntityOfEdict(engine->PEntityOfEntIndex(0)) || hit == self)
         return;
+    // Still in the world until the frame ends, but gone for every purpose of a grab.
+    if (VFuncs::IsMarkedForDeletion(hit))
+        return;
     edict_t *target = VFuncs::EdictOfEntity(hit);
     if (!target || !target->GetUnknown())
         return;

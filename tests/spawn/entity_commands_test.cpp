@@ -297,6 +297,37 @@ TEST_F(EntityCommandsTest, TheFrameUpdateLetsGoOfAnEdictThatAnotherEntityTookOve
     EXPECT_EQ(before.physicsAttacker, after.physicsAttacker);
 }
 
+// grab_deleteall removes the crates at once, and the game frees them at the end of the frame:
+// until then the crate in front of alice still stands in her aim. Each command that seizes
+// what she aims at finds nothing there, as when she aims at nothing grabbable: no hint, no
+// record, nothing done to the crate, and no release when the frame has freed it.
+TEST_F(EntityCommandsTest, AnEntityTheGameIsRemovingIsNoTarget)
+{
+    for (const char *command : {"+grab", "grab_toggle", "+physcannon"})
+    {
+        StartMap("deleteall"); // afresh
+        int crate = -1;
+        for (int index : Entities())
+            if (std::string(Describe(index).className) == "prop_physics" && Describe(index).modelName == std::string(kCrate))
+                crate = index;
+        ASSERT_NE(-1, crate);
+        // Eyes 200 units before the crate, looking down at its near face.
+        Exec("pos alice -200 0 0 14 0");
+        ASSERT_TRUE(Command("alice", "grab_deleteall crate").empty());
+        ASSERT_TRUE(Describe(crate).removalPending);
+        const std::vector<std::string> before = Calls(crate);
+        const int removedCallsBefore = server().engine().Game()->CallsAfterRemoval(nullptr, 0);
+
+        EXPECT_EQ(std::vector<std::string>{}, Exec(std::string("as alice ") + command)) << command;
+        EXPECT_EQ(before, Calls(crate)) << command;
+        char latest[128] = "";
+        EXPECT_EQ(removedCallsBefore, server().engine().Game()->CallsAfterRemoval(latest, sizeof latest))
+            << command << ": " << latest;
+        EXPECT_EQ(std::vector<std::string>{}, Hints("alice", "run 0.1")) << command;
+        ASSERT_TRUE(server().engine().Edict(crate)->IsFree()) << command;
+    }
+}
+
 TEST_F(EntityCommandsTest, TeleportGoesSixtyFourAboveWhereTheAimEnds)
 {
     // Looking 45 degrees down from the eyes: the ray meets the floor (height 0) as far ahead

@@ -42,6 +42,7 @@ typedescription_t s_fields[] = {
     DATA_FIELD(FIELD_CUSTOM, CBaseEntity, m_pPhysicsObject), // saved by the physics library's own operations
     DATA_FIELD(FIELD_EHANDLE, CBaseEntity, m_ownerHandle),
     DATA_EMBEDDED(CBaseEntity, m_Collision, CollisionProperty),
+    DATA_FIELD(FIELD_INTEGER, CBaseEntity, m_iEFlags),
 };
 
 const KeyField s_keys[] = {
@@ -67,7 +68,7 @@ CBaseEntity::CBaseEntity()
     : m_entityClass(nullptr), m_targetName(nullptr), m_ModelName(nullptr), m_flGravity(1.0f), m_iHealth(0),
       m_maxHealth(0), m_team(0), m_CollisionGroup(0), m_spawnOptions(0), m_stateFlags(0), m_MoveType(MOVETYPE_NONE),
       m_MoveCollide(0), m_renderMode(0), m_renderEffect(0), m_tint{255, 255, 255, 255}, m_pPhysicsObject(nullptr),
-      m_pKeyTable(&s_KeyTable), m_Collision(this), m_unmodelled(), m_network(this), m_lastCall(), m_calls(), m_removalPending(false),
+      m_pKeyTable(&s_KeyTable), m_Collision(this), m_unmodelled(), m_network(this), m_lastCall(), m_calls(), m_iEFlags(0),
       m_pDataMap(&s_DataMap), m_workDepth(0)
 {
 }
@@ -254,14 +255,16 @@ void CBaseEntity::RecordCall(const char *name, const char *detail)
     else
         V_strncpy(entry, name, sizeof(entry));
     m_calls.Add(entry);
-    if (m_removalPending && strcmp(name, "UpdateOnRemove") != 0)
+    // The removal's own UpdateOnRemove follows the flag; and the data map is how anyone finds
+    // the flag, on an entity that lives until the frame ends.
+    if (IsMarkedForDeletion() && strcmp(name, "UpdateOnRemove") != 0 && strcmp(name, "GetDataDescMap") != 0)
         NoteCallAfterRemoval(this, entry);
 }
 
 void CBaseEntity::RecordWrite(const char *entry)
 {
     m_calls.Add(entry);
-    if (m_removalPending)
+    if (IsMarkedForDeletion())
         NoteCallAfterRemoval(this, entry);
 }
 

@@ -49,6 +49,12 @@ enum MoveType_t
     MOVETYPE_VPHYSICS = 6, // only its physics object moves it
 };
 
+// The entity's own state flags (m_iEFlags), as the real game numbers them.
+enum
+{
+    EFL_KILLME = 1 << 0, // removed: freed at the end of the frame
+};
+
 // The latest calls made on an entity, oldest first once read out.
 struct CallRecord
 {
@@ -138,6 +144,8 @@ public:
     // Every move of the origin goes through here, so that the engine's traces see it.
     void SetAbsOrigin(const Vector &origin);
     int EntityIndex() const;
+    // UTIL_Remove was called; the entity is freed at the end of the frame.
+    bool IsMarkedForDeletion() const { return (m_iEFlags & EFL_KILLME) != 0; }
     // The text form of a value, through the class's key table; false for an unknown key or a
     // value that does not read as its kind.
     bool ApplyKeyValue(const char *key, const char *value);
@@ -184,7 +192,7 @@ public:
     NetworkProperty m_network;
     char m_lastCall[32]; // name of the latest recorded call
     CallRecord m_calls;
-    bool m_removalPending; // UTIL_Remove was called; freed at the end of the frame
+    int m_iEFlags; // EFL_...
     // The most derived class's data description map, and its fields' values as the game last
     // left them (field_watch.h); empty until the game first looks.
     const datamap_t *m_pDataMap;

@@ -140,9 +140,11 @@ CBaseEntity *CreateEntityOnEdictIndex(const char *className, int edictIndex)
 void RemoveNetworkedEntity(IServerNetworkable *network)
 {
     CBaseEntity *entity = network ? static_cast<NetworkProperty *>(network)->m_entity : nullptr;
-    if (!entity || entity->m_removalPending)
+    if (!entity || entity->IsMarkedForDeletion())
         return;
-    entity->m_removalPending = true;
+    // What others wrote before the removal is theirs; the flag is the game's own.
+    const EntityWork work(entity);
+    entity->m_iEFlags |= EFL_KILLME;
     entity->UpdateOnRemove();
     g_removed[g_removedCount++] = entity;
 }
@@ -151,7 +153,7 @@ void RemoveEntityNow(CBaseEntity *entity)
 {
     if (!entity)
         return;
-    if (entity->m_removalPending)
+    if (entity->IsMarkedForDeletion())
         Unlist(entity);
     else
         entity->UpdateOnRemove();

@@ -213,18 +213,21 @@ GameWork::~GameWork()
         ForEachLiveEntity(TakeCopy);
 }
 
-OwnWork::OwnWork(CBaseEntity *entity, const char *name, const char *detail)
-    : m_entity(g_gameWorkDepth == 0 ? entity : nullptr)
+EntityWork::EntityWork(CBaseEntity *entity) : m_entity(g_gameWorkDepth == 0 ? entity : nullptr)
 {
     // A call the entity's own work makes on itself (a class's method calling its base's) is
     // part of that work.
     if (m_entity && m_entity->m_workDepth++ == 0)
         NoteOutsideWrites(m_entity);
-    entity->RecordCall(name, detail);
 }
 
-OwnWork::~OwnWork()
+EntityWork::~EntityWork()
 {
     if (m_entity && --m_entity->m_workDepth == 0)
         TakeCopy(m_entity);
+}
+
+OwnWork::OwnWork(CBaseEntity *entity, const char *name, const char *detail) : m_work(entity)
+{
+    entity->RecordCall(name, detail);
 }

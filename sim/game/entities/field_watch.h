@@ -31,15 +31,26 @@ public:
     GameWork &operator=(const GameWork &) = delete;
 };
 
+// The game's own work on one entity: the writes before it are recorded, and what it writes
+// itself settles with it. A removal is one, though no call from outside asked for it by name.
+class [[nodiscard]] EntityWork
+{
+public:
+    explicit EntityWork(CBaseEntity *entity);
+    ~EntityWork();
+    EntityWork(const EntityWork &) = delete;
+    EntityWork &operator=(const EntityWork &) = delete;
+
+private:
+    CBaseEntity *m_entity; // null inside a GameWork, which takes every copy itself
+};
+
 // Made by CBaseEntity::NoteCall: the writes before the call are recorded, then the call.
 class [[nodiscard]] OwnWork
 {
 public:
     OwnWork(CBaseEntity *entity, const char *name, const char *detail);
-    ~OwnWork();
-    OwnWork(const OwnWork &) = delete;
-    OwnWork &operator=(const OwnWork &) = delete;
 
 private:
-    CBaseEntity *m_entity; // null inside a GameWork, which takes every copy itself
+    EntityWork m_work;
 };

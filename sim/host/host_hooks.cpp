@@ -1,12 +1,13 @@
+// The host's hooks go into its own core under the id the real host keeps for itself. Named
+// before any include, since the core's and the host's headers bring the hook header in too.
+#define SH_GLOB_SHPTR g_hostHookCore
+#define SH_GLOB_PLUGPTR ::sim::Host::kHostPluginId
+
 #include "host/host_hooks.h"
 
 #include "engine/eiface.h"
 #include "hook_core.h"
 #include "host/host.h"
-
-// The host's hooks go into its own core under the id the real host keeps for itself.
-#define SH_GLOB_SHPTR g_hostHookCore
-#define SH_GLOB_PLUGPTR ::sim::Host::kHostPluginId
 #include "sourcehook/sourcehook.h"
 
 namespace

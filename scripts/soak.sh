@@ -14,7 +14,8 @@ scripts/setup.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc)" >/dev/null
 
-log=build/dev/soak.log
+# Absolute: the simulated server works from its server root, as a real one does.
+log=$PWD/build/dev/soak.log
 report=build/dev/soak-sanitizer.txt
 status=0
 # A small quarantine: freed memory still poisoned for a while, but the resident size measures

@@ -328,6 +328,39 @@ TEST_F(EntityCommandsTest, AnEntityTheGameIsRemovingIsNoTarget)
     }
 }
 
+// Another player's grab_deleteall marks the crate ann holds; until the frame ends it is still
+// there, but her commands in that frame leave it alone, as they would once it is gone.
+TEST_F(EntityCommandsTest, AHeldEntityTheGameIsRemovingIsLeftAlone)
+{
+    for (const char *command : {"-grab", "grab_freeze", "grab_unfreeze"})
+    {
+        StartMap("deleteall"); // afresh
+        int crate = -1;
+        for (int index : Entities())
+            if (std::string(Describe(index).className) == "prop_physics" && Describe(index).modelName == std::string(kCrate))
+                crate = index;
+        ASSERT_NE(-1, crate);
+        Exec("connect ann STEAM_0:1:1");
+        Exec("pos ann -200 0 0 14 0");
+        ASSERT_EQ(std::vector<std::string>{"You grabbed onto prop id " + std::to_string(crate)},
+                  Hints("ann", "as ann +grab"));
+        Exec("pos alice -200 100 0 0 0");
+        Command("alice", "grab_deleteall crate");
+        ASSERT_TRUE(Describe(crate).removalPending);
+        const std::vector<std::string> before = Calls(crate);
+        const int removedCallsBefore = server().engine().Game()->CallsAfterRemoval(nullptr, 0);
+
+        Exec(std::string("as ann ") + command);
+        EXPECT_EQ(before, Calls(crate)) << command;
+        char latest[128] = "";
+        EXPECT_EQ(removedCallsBefore, server().engine().Game()->CallsAfterRemoval(latest, sizeof latest))
+            << command << ": " << latest;
+        Exec("run 0.1");
+        ASSERT_TRUE(server().engine().Edict(crate)->IsFree()) << command;
+        Exec("disconnect ann");
+    }
+}
+
 TEST_F(EntityCommandsTest, TeleportGoesSixtyFourAboveWhereTheAimEnds)
 {
     // Looking 45 degrees down from the eyes: the ray meets the floor (height 0) as far ahead

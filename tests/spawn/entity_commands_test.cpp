@@ -30,6 +30,16 @@ protected:
         return Received(Exec(line), "hint", player);
     }
 
+    // The crate the map placed as a plain physics prop, or -1.
+    int MapCrate()
+    {
+        int crate = -1;
+        for (int index : Entities())
+            if (std::string(Describe(index).className) == "prop_physics" && Describe(index).modelName == std::string(kCrate))
+                crate = index;
+        return crate;
+    }
+
     // Alice in an empty corner facing +x, a prop of entry 0 spawned in front of her, and held.
     int HoldASpawnedProp()
     {
@@ -306,10 +316,7 @@ TEST_F(EntityCommandsTest, AnEntityTheGameIsRemovingIsNoTarget)
     for (const char *command : {"+grab", "grab_toggle", "+physcannon"})
     {
         StartMap("deleteall"); // afresh
-        int crate = -1;
-        for (int index : Entities())
-            if (std::string(Describe(index).className) == "prop_physics" && Describe(index).modelName == std::string(kCrate))
-                crate = index;
+        const int crate = MapCrate();
         ASSERT_NE(-1, crate);
         // Eyes 200 units before the crate, looking down at its near face.
         Exec("pos alice -200 0 0 14 0");
@@ -335,10 +342,7 @@ TEST_F(EntityCommandsTest, AHeldEntityTheGameIsRemovingIsLeftAlone)
     for (const char *command : {"-grab", "grab_freeze", "grab_unfreeze"})
     {
         StartMap("deleteall"); // afresh
-        int crate = -1;
-        for (int index : Entities())
-            if (std::string(Describe(index).className) == "prop_physics" && Describe(index).modelName == std::string(kCrate))
-                crate = index;
+        const int crate = MapCrate();
         ASSERT_NE(-1, crate);
         Exec("connect ann STEAM_0:1:1");
         Exec("pos ann -200 0 0 14 0");

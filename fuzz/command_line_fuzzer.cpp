@@ -66,6 +66,7 @@ const char *const kCommands[] = {
     "+grab",         "-grab",          "grab_toggle",   "grab_forward",    "grab_reverse",   "grab_shoot",
     "+physcannon",   "-physcannon",    "grab_freeze",   "grab_unfreeze",   "grab_spawn",     "grab_spawnlist",
     "grab_testspawn", "grab_delete",   "grab_deleteall", "grab_teleport",  "grab_help",      "quorvel_version",
+    "quorvel_reload",
 };
 const char *const kWords[] = {
     "0",     "1",      "2",     "-1",   "192",   "193",   "2147483647", "-2147483648", "99999999999",
@@ -147,7 +148,7 @@ std::string NextLine(FuzzedDataProvider &input)
     case 3:
     {
         // A client types one of the plug-in's commands.
-        std::string line = "as " + client + " " + kCommands[input.ConsumeIntegralInRange<size_t>(0, 17)];
+        std::string line = "as " + client + " " + kCommands[input.ConsumeIntegralInRange<size_t>(0, sizeof kCommands / sizeof kCommands[0] - 1)];
         for (int n = input.ConsumeIntegralInRange<int>(0, 3); n > 0; --n)
             line += " " + Argument(input);
         return line;
@@ -166,6 +167,9 @@ std::string NextLine(FuzzedDataProvider &input)
                                    : (input.ConsumeBool() ? "disconnect " + client : "ents");
     case 8:
     {
+        // The operator reads the configuration again, under whatever grabs are running.
+        if (input.ConsumeBool())
+            return "quorvel_reload";
         const size_t at = input.ConsumeIntegralInRange<size_t>(0, kClientCount - 1);
         return input.ConsumeBool() ? std::string("connect ") + kClients[at].name + " " + kClients[at].networkId
                                    : std::string(input.ConsumeBool() ? "map dm_props" : "map dm_quorvel");

@@ -39,13 +39,20 @@ std::string Commands(int flags)
 {
     std::string commands;
     int count = 0;
+    int playerCommands = 0;
     for (int i = 0; i < kCommandCount; ++i)
+    {
+        // The server console's commands are nobody's entry's to give.
+        if (kCommands[i].access == SERVER_CONSOLE)
+            continue;
+        ++playerCommands;
         if (kCommands[i].access == ANY_ENTRY || (kCommands[i].access & flags))
         {
             commands += (commands.empty() ? "" : " ") + std::string(kCommands[i].name);
             ++count;
         }
-    return count == kCommandCount ? "every command" : commands;
+    }
+    return count == playerCommands ? "every command" : commands;
 }
 
 struct ListedId

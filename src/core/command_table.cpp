@@ -1,9 +1,10 @@
 // The console variable and the console commands. Static objects of one file are constructed
 // in the order they are written, and each links itself at the head of the SDK's list, so the
-// host receives them in the reverse order: "grab_teleport" first, quorvel_version last.
+// host receives them in the reverse order: "quorvel_reload" first, quorvel_version last.
 #include "core/command_table.h"
 
 #include "config/access_letters.h"
+#include "core/configuration_reload.h"
 #include "core/quorvel_plugin.h"
 #include "core/version.h"
 #include "grab/grab_commands.h"
@@ -30,6 +31,7 @@ const CommandRow kCommands[] = {
     {"grab_deleteall", Cmd_GrabDeleteAll, ACCESS_ALL | ACCESS_DELETE, nullptr},
     {"grab_testspawn", Cmd_GrabTestSpawn, ACCESS_ALL, nullptr}, // any class, no entity limit
     {"grab_teleport", Cmd_GrabTeleport, ACCESS_ALL | ACCESS_TELEPORT, nullptr},
+    {"quorvel_reload", Cmd_QuorvelReload, SERVER_CONSOLE, nullptr},
 };
 const int kCommandCount = sizeof kCommands / sizeof kCommands[0];
 
@@ -44,9 +46,18 @@ void RunCommand(const CommandRow &row)
 {
     if (pluginPaused)
         return;
+    if (row.access == SERVER_CONSOLE)
+    {
+        // The engine announces the server console as client -1; a client's line goes unanswered.
+        if (g_QuorvelPlugin.commandClient == -1)
+            row.handler(nullptr, CommandArguments(g_QuorvelPlugin.engine));
+        return;
+    }
     edict_t *issuer = ConCmdHelper();
     if (!issuer)
         return;
+    // The configuration may have changed under a grab since it began.
+    g_QuorvelPlugin.ReleaseGrabBeyondAccess(issuer);
     const bool allowed = row.access == ANY_ENTRY ? g_QuorvelPlugin.IsQuorvelUser(issuer)
                                                  : g_QuorvelPlugin.CheckAccess(issuer, row.access);
     if (allowed)
@@ -82,6 +93,7 @@ static ConCommand grab_delete(kCommands[13].name, Run<13>, nullptr, kCommandFlag
 static ConCommand grab_deleteall(kCommands[14].name, Run<14>, nullptr, kCommandFlags);
 static ConCommand grab_testspawn(kCommands[15].name, Run<15>, nullptr, kCommandFlags);
 static ConCommand grab_teleport(kCommands[16].name, Run<16>, nullptr, kCommandFlags);
+static ConCommand quorvel_reload(kCommands[17].name, Run<17>, nullptr, kCommandFlags);
 
 // The SDK offers each object once, when Load installs the plug-in as the accessor.
 bool QuorvelConsoleAccessor::RegisterConCommandBase(ConCommandBase *command)

@@ -12,11 +12,15 @@ typedef void (*CommandHandler)(edict_t *issuer, const CommandArguments &args);
 // letter mask is 0, so the value cannot stand for one.
 const int ANY_ENTRY = 0;
 
+// `access` of a command that only the server console may run; its handler gets no issuer.
+// Negative, so that no letter mask matches it.
+const int SERVER_CONSOLE = -1;
+
 struct CommandRow
 {
     const char *name;
     CommandHandler handler;
-    int access;       // ANY_ENTRY, or AccessLetter bits of which the issuer needs one
+    int access;       // ANY_ENTRY, SERVER_CONSOLE, or AccessLetter bits of which the issuer needs one
     const char *help; // its line in grab_help's usage text, or null when it has none
 };
 

@@ -30,13 +30,19 @@ const char *QuorvelPlugin::GetMapEntitiesString()
 // the clients and precached. Reports no result, which the host reads as MRES_IGNORED.
 void QuorvelPlugin::ServerActivate(edict_t *edictList, int edictCount, int clientMax)
 {
+    LoadConfiguration();
+}
+
+bool QuorvelPlugin::LoadConfiguration()
+{
     if (!ReadConfigurationFile())
-        return;
+        return false;
     for (int i = 0; i < modelcount; ++i)
     {
         AddDownload(models[i].path);
         engine->PrecacheModel(models[i].path, false);
     }
+    return true;
 }
 
 void QuorvelPlugin::LevelShutdown()

@@ -70,6 +70,9 @@ public:
 
     // Configuration: a file the clients may download from the server.
     void AddDownload(const char *path);
+    // Reads the configuration file; offers its models for download and precaches them.
+    // False when the file could not be read, and the tables are as they were.
+    bool LoadConfiguration();
 
     // Access control.
     int ParseAccessFlags(const char *letters);
@@ -81,6 +84,8 @@ public:
     void GetPVS(edict_t *player, CGameTrace &trace);
     void StartGrab(edict_t *player);
     void StopGrab(int clientIndex);
+    // Ends the player's grab, as -grab does, when his entry no longer gives what it needs.
+    void ReleaseGrabBeyondAccess(edict_t *player);
 
     // Edict validity.
     bool IsValidEntity(edict_t *edict);

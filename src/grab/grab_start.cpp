@@ -68,6 +68,11 @@ void Hold(CBaseEntity *entity, bool physicsClass, CBaseEntity *holder, float cur
     VFuncs::SetPhysicsAttacker(entity, holder);
     VFuncs::SetLastPhysicsInfluenceTime(entity, curtime + kInfluenceSeconds);
 }
+// The letters of which a holder needs one to hold an entity of this class.
+int LettersToHold(const char *className)
+{
+    return V_stricmp(className, "player") == 0 ? ACCESS_ALL | ACCESS_GRAB_PLAYERS : ACCESS_ALL | ACCESS_GRAB_PROPS;
+}
 } // namespace
 
 void QuorvelPlugin::StartGrab(edict_t *player)
@@ -95,7 +100,7 @@ void QuorvelPlugin::StartGrab(edict_t *player)
     char text[128];
     if (V_stricmp(className, "player") == 0)
     {
-        if (!(flags & (ACCESS_ALL | ACCESS_GRAB_PLAYERS)))
+        if (!(flags & LettersToHold(className)))
             return;
         IPlayerInfo *info = playerInfoManager->GetPlayerInfo(target);
         const char *name = info ? info->GetName() : nullptr;
@@ -105,7 +110,7 @@ void QuorvelPlugin::StartGrab(edict_t *player)
     {
         if (physicsClass && !OwnerAllows(player, flags, hit))
             return;
-        if (!(flags & (ACCESS_ALL | ACCESS_GRAB_PROPS)))
+        if (!(flags & LettersToHold(className)))
             return;
         V_snprintf(text, sizeof text, "You grabbed onto prop id %d", engine->IndexOfEdict(target));
     }
@@ -121,4 +126,18 @@ void QuorvelPlugin::StartGrab(edict_t *player)
     record->distance = static_cast<int>(sqrtf(reach.Dot(reach))) + kEyeTraceStart;
     Hold(hit, physicsClass, self, globals->curtime);
     SetGrabbing(*record, true);
+}
+
+void QuorvelPlugin::ReleaseGrabBeyondAccess(edict_t *player)
+{
+    const int clientIndex = engine->IndexOfEdict(player);
+    const GrabInfo *record = GrabRecordOf(clientIndex);
+    if (!record || !record->grabbing)
+        return;
+    int flags = 0;
+    const bool user = IsQuorvelUser(player, flags);
+    // A target being removed is the frame update's to let go; only the entry is asked of it.
+    const char *className = IsValidEntity(record->target) ? record->target->GetClassName() : nullptr;
+    if (!user || (className && !(flags & LettersToHold(className))))
+        StopGrab(clientIndex);
 }

@@ -33,7 +33,9 @@ std::map<std::string, int> ReadmeCommands()
             continue;
         std::string letters = cells[2].str();
         int access = ANY_ENTRY;
-        if (letters.find("any entry") == std::string::npos)
+        if (letters.find("server console") != std::string::npos)
+            access = SERVER_CONSOLE;
+        else if (letters.find("any entry") == std::string::npos)
             access = ParseAccessLetters(std::regex_replace(letters, std::regex(" or "), "").c_str());
         const std::string names = cells[1].str();
         for (std::sregex_iterator it(names.begin(), names.end(), name), end; it != end; ++it)

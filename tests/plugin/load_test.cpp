@@ -93,23 +93,24 @@ TEST_F(PluginLoadTest, DescribesItself)
     EXPECT_TRUE(plugin->QueryRunning(nullptr, 0));
 }
 
-TEST_F(PluginLoadTest, OffersTheEighteenConsoleObjectsNewestFirst)
+TEST_F(PluginLoadTest, OffersTheNineteenConsoleObjectsNewestFirst)
 {
     const char *expected[] = {
-        "grab_teleport", "grab_testspawn", "grab_deleteall", "grab_delete", "grab_spawnlist", "grab_spawn",
-        "-physcannon",   "+physcannon",    "grab_unfreeze",  "grab_freeze", "grab_help",      "grab_shoot",
-        "grab_reverse",  "grab_forward",   "grab_toggle",    "-grab",       "+grab",          "quorvel_version",
+        "quorvel_reload", "grab_teleport", "grab_testspawn", "grab_deleteall", "grab_delete",  "grab_spawnlist",
+        "grab_spawn",     "-physcannon",   "+physcannon",    "grab_unfreeze",  "grab_freeze",  "grab_help",
+        "grab_shoot",     "grab_reverse",  "grab_forward",   "grab_toggle",    "-grab",        "+grab",
+        "quorvel_version",
     };
     sim::ISimHost &host = server().host();
-    ASSERT_EQ(18, host.RegisteredCount(id));
-    for (int i = 0; i < 18; ++i)
+    ASSERT_EQ(19, host.RegisteredCount(id));
+    for (int i = 0; i < 19; ++i)
     {
         ConCommandBase *object = host.Registered(id, i);
         EXPECT_STREQ(expected[i], object->GetName()) << "object " << i;
-        EXPECT_EQ(i < 17, object->IsCommand()) << expected[i];
-        EXPECT_EQ(i < 17 ? 4 : 8512, FlagsOf(object)) << expected[i];
+        EXPECT_EQ(i < 18, object->IsCommand()) << expected[i];
+        EXPECT_EQ(i < 18 ? 4 : 8512, FlagsOf(object)) << expected[i];
     }
-    auto *version = static_cast<ConVar *>(host.Registered(id, 17));
+    auto *version = static_cast<ConVar *>(host.Registered(id, 18));
     EXPECT_STREQ("1.2.0", version->GetString());
     EXPECT_STREQ("Quorvel Plugin Version", version->GetHelpText());
 }

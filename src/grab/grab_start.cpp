@@ -136,8 +136,8 @@ void QuorvelPlugin::ReleaseGrabBeyondAccess(edict_t *player)
         return;
     int flags = 0;
     const bool user = IsQuorvelUser(player, flags);
-    // A target being removed is the frame update's to let go; only the entry is asked of it.
-    const char *className = IsValidEntity(record->target) ? record->target->GetClassName() : nullptr;
-    if (!user || (className && !(flags & LettersToHold(className))))
+    // A target that is gone is the frame update's to let go; only the entry is asked of it.
+    edict_t *target = GrabbedEdict(*record);
+    if (!user || (target && !(flags & LettersToHold(target->GetClassName()))))
         StopGrab(clientIndex);
 }

@@ -40,6 +40,20 @@ protected:
         return crate;
     }
 
+    // Runs `line` and expects it to do nothing to `entity` and nothing to any entity the game
+    // has removed; the line's output.
+    std::vector<std::string> ExecLeavingAlone(int entity, const std::string &line)
+    {
+        const std::vector<std::string> before = Calls(entity);
+        const int removedCallsBefore = server().engine().Game()->CallsAfterRemoval(nullptr, 0);
+        const std::vector<std::string> output = Exec(line);
+        EXPECT_EQ(before, Calls(entity)) << line;
+        char latest[128] = "";
+        EXPECT_EQ(removedCallsBefore, server().engine().Game()->CallsAfterRemoval(latest, sizeof latest))
+            << line << ": " << latest;
+        return output;
+    }
+
     // Alice in an empty corner facing +x, a prop of entry 0 spawned in front of her, and held.
     int HoldASpawnedProp()
     {
@@ -322,14 +336,7 @@ TEST_F(EntityCommandsTest, AnEntityTheGameIsRemovingIsNoTarget)
         Exec("pos alice -200 0 0 14 0");
         ASSERT_TRUE(Command("alice", "grab_deleteall crate").empty());
         ASSERT_TRUE(Describe(crate).removalPending);
-        const std::vector<std::string> before = Calls(crate);
-        const int removedCallsBefore = server().engine().Game()->CallsAfterRemoval(nullptr, 0);
-
-        EXPECT_EQ(std::vector<std::string>{}, Exec(std::string("as alice ") + command)) << command;
-        EXPECT_EQ(before, Calls(crate)) << command;
-        char latest[128] = "";
-        EXPECT_EQ(removedCallsBefore, server().engine().Game()->CallsAfterRemoval(latest, sizeof latest))
-            << command << ": " << latest;
+        EXPECT_EQ(std::vector<std::string>{}, ExecLeavingAlone(crate, std::string("as alice ") + command));
         EXPECT_EQ(std::vector<std::string>{}, Hints("alice", "run 0.1")) << command;
         ASSERT_TRUE(server().engine().Edict(crate)->IsFree()) << command;
     }
@@ -351,14 +358,7 @@ TEST_F(EntityCommandsTest, AHeldEntityTheGameIsRemovingIsLeftAlone)
         Exec("pos alice -200 100 0 0 0");
         Command("alice", "grab_deleteall crate");
         ASSERT_TRUE(Describe(crate).removalPending);
-        const std::vector<std::string> before = Calls(crate);
-        const int removedCallsBefore = server().engine().Game()->CallsAfterRemoval(nullptr, 0);
-
-        Exec(std::string("as ann ") + command);
-        EXPECT_EQ(before, Calls(crate)) << command;
-        char latest[128] = "";
-        EXPECT_EQ(removedCallsBefore, server().engine().Game()->CallsAfterRemoval(latest, sizeof latest))
-            << command << ": " << latest;
+        ExecLeavingAlone(crate, std::string("as ann ") + command);
         Exec("run 0.1");
         ASSERT_TRUE(server().engine().Edict(crate)->IsFree()) << command;
         Exec("disconnect ann");

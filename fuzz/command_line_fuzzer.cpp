@@ -57,6 +57,8 @@ const char kConfiguration[] = R"("Quorvel"
 			"SameTeamAccessOnly"	"1"
 			"ReplacePhysics"	"1"
 			"MaxEntityCount"	"40"
+			"MaxSpawnsPerPlayer"	"3"
+			"RemoveSpawnsOnLeave"	"1"
 		}
 	}
 }

@@ -1,6 +1,7 @@
 // The checker's findings on the "Options" block, and the options in the final table: what the
 // plug-in will set each one to, read by its own rules (an integer's leading number, a switch on
-// above 0), and what a value the operator probably meant otherwise reads as.
+// above 0, a player's limit none at 0 or below), and what a value the operator probably meant
+// otherwise reads as.
 #include <ctype.h>
 
 #include <string>
@@ -14,16 +15,22 @@ namespace sim
 {
 namespace
 {
+enum OptionKind
+{
+    SWITCH,           // on above 0
+    ENTITY_ALLOWANCE, // entities spawning may add to the map's own
+    PLAYER_LIMIT,     // a player's own spawns in the map at once; none at 0 or below
+};
+
 struct Option
 {
     const char *name;
-    bool isSwitch; // on above 0; otherwise a number of entities
+    OptionKind kind;
 };
 
 const Option kOptions[] = {
-    {kSameTeamAccessOnly, true},
-    {kReplacePhysics, true},
-    {kMaxEntityCount, false},
+    {kSameTeamAccessOnly, SWITCH},       {kReplacePhysics, SWITCH},       {kMaxEntityCount, ENTITY_ALLOWANCE},
+    {kMaxSpawnsPerPlayer, PLAYER_LIMIT}, {kRemoveSpawnsOnLeave, SWITCH},
 };
 
 const Option *OptionNamed(const char *name)
@@ -52,9 +59,56 @@ bool IsBeyond32Bits(const char *text)
 
 std::string Reading(const Option &option, int value)
 {
-    if (option.isSwitch)
+    switch (option.kind)
+    {
+    case SWITCH:
         return value > 0 ? "on" : "off";
+    case PLAYER_LIMIT:
+        return value > 0 ? Format("%d", value) : "no limit";
+    case ENTITY_ALLOWANCE:
+        break;
+    }
     return Format("%d", value);
+}
+
+// What the option, read as `value`, makes the plug-in do.
+std::string Meaning(const Option &option, int value)
+{
+    switch (option.kind)
+    {
+    case SWITCH:
+        return Reading(option, value);
+    case PLAYER_LIMIT:
+        return value > 0 ? Format("a player may have %d props of his own spawning in the map at once", value)
+                         : "no limit for one player";
+    case ENTITY_ALLOWANCE:
+        break;
+    }
+    return Format("spawning may add %d entities to those the map has", value);
+}
+
+// The value at library load, which an option the file leaves out keeps until one sets it.
+const char *Initial(const Option &option)
+{
+    switch (option.kind)
+    {
+    case SWITCH:
+        return "off";
+    case PLAYER_LIMIT:
+        return "no limit";
+    case ENTITY_ALLOWANCE:
+        break;
+    }
+    return "0";
+}
+
+std::string OptionNames()
+{
+    std::string names;
+    const size_t count = sizeof kOptions / sizeof kOptions[0];
+    for (size_t i = 0; i < count; ++i)
+        names += std::string(i == 0 ? "" : (i + 1 == count ? " and " : ", ")) + kOptions[i].name;
+    return names;
 }
 
 void CheckValue(CheckReport &report, const Option &option, KeyValues *key)
@@ -69,8 +123,9 @@ void CheckValue(CheckReport &report, const Option &option, KeyValues *key)
     }
     else if (whole < 0)
     {
-        const std::string effect = option.isSwitch ? reads : "it lowers the limit below the map's own entities, "
-                                                             "and every spawn is refused";
+        const std::string effect = option.kind == ENTITY_ALLOWANCE ? "it lowers the limit below the map's own "
+                                                                     "entities, and every spawn is refused"
+                                                                   : reads;
         report.Fault(key->GetLine(), Format("\"%s\" \"%s\" is negative: %s", key->GetName(), text, effect.c_str()));
     }
 }
@@ -89,8 +144,8 @@ void CheckOptions(CheckReport &report, KeyValues *file)
         const Option *option = OptionNamed(key->GetName());
         if (!option)
             report.Fault(key->GetLine(),
-                         Format("unknown option \"%s\", which is ignored: the options are %s, %s and %s",
-                                key->GetName(), kSameTeamAccessOnly, kReplacePhysics, kMaxEntityCount));
+                         Format("unknown option \"%s\", which is ignored: the options are %s", key->GetName(),
+                                OptionNames().c_str()));
         else if (options->FindKey(option->name) != key)
             report.Fault(key->GetLine(), Format("\"%s\" is set again, which is ignored: the one on line %d counts",
                                                 key->GetName(), options->FindKey(option->name)->GetLine()));
@@ -109,14 +164,11 @@ void PrintOptions(CheckReport &report, KeyValues *file)
         if (!key)
         {
             report.Print(Format("  %s not set: keeps the value it has (%s when the plug-in has just loaded)",
-                                option.name, option.isSwitch ? "off" : "0"));
+                                option.name, Initial(option)));
             continue;
         }
-        const int value = key->GetInt();
-        const std::string meaning = option.isSwitch
-                                        ? Reading(option, value)
-                                        : Format("spawning may add %d entities to those the map has", value);
-        report.Print(Format("  line %d %s %s: %s", key->GetLine(), option.name, key->GetString(), meaning.c_str()));
+        report.Print(Format("  line %d %s %s: %s", key->GetLine(), option.name, key->GetString(),
+                            Meaning(option, key->GetInt()).c_str()));
     }
 }
 } // namespace sim

@@ -14,6 +14,8 @@ const char kModelListName[] = "models";
 const char kSameTeamAccessOnly[] = "SameTeamAccessOnly";
 const char kReplacePhysics[] = "ReplacePhysics";
 const char kMaxEntityCount[] = "MaxEntityCount";
+const char kMaxSpawnsPerPlayer[] = "MaxSpawnsPerPlayer";
+const char kRemoveSpawnsOnLeave[] = "RemoveSpawnsOnLeave";
 
 namespace
 {
@@ -62,6 +64,9 @@ void ReadOptions(KeyValues *options, int entityCount)
     ReadSwitch(options, kReplacePhysics, optReplacePhysics);
     if (KeyValues *key = options->FindKey(kMaxEntityCount))
         optMaxEntityCount = AddSaturated(key->GetInt(), entityCount);
+    if (KeyValues *key = options->FindKey(kMaxSpawnsPerPlayer))
+        optMaxSpawnsPerPlayer = key->GetInt();
+    ReadSwitch(options, kRemoveSpawnsOnLeave, optRemoveSpawnsOnLeave);
 }
 } // namespace
 

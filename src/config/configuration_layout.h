@@ -9,6 +9,8 @@ extern const char kModelListName[]; // inside the block that the game's descript
 extern const char kSameTeamAccessOnly[];
 extern const char kReplacePhysics[];
 extern const char kMaxEntityCount[];
+extern const char kMaxSpawnsPerPlayer[];
+extern const char kRemoveSpawnsOnLeave[];
 
 // The blocks of `file`, the file's first top-level block; null when the file has none. The
 // model list stands under the block named as the game describes itself (under `file` itself

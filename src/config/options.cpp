@@ -3,3 +3,5 @@
 bool optSameTeamAccessOnly;
 bool optReplacePhysics;
 int optMaxEntityCount;
+int optMaxSpawnsPerPlayer;
+bool optRemoveSpawnsOnLeave;

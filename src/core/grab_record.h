@@ -1,7 +1,7 @@
 // Every player's grab: one record per client index, in `props`. Entry 0 is never used, and
 // nothing beyond entry 64 exists: a server with more clients gives the others no grab.
 // Declared here, below the plug-in object's declaration, for grab/ (which defines and owns the
-// records) and spawn/ (whose grab_delete reads them) alike.
+// records) and spawn/ (whose grab_delete, and the removal of a leaver's props, read them) alike.
 //
 // Who writes which field (nothing else may):
 //   grabbing     StartGrab (true, its last step); StopGrab (false); level shutdown (false);

@@ -14,6 +14,7 @@ SH_DECL_HOOK1_void(IServerGameClients, SetCommandClient, SH_NOATTRIB, 0, int);
 SH_DECL_HOOK2_void(IServerGameClients, ClientPutInServer, SH_NOATTRIB, 0, edict_t *, const char *);
 SH_DECL_HOOK3_void(IServerGameDLL, ServerActivate, SH_NOATTRIB, 0, edict_t *, int, int);
 SH_DECL_HOOK0(IVEngineServer, GetMapEntitiesString, SH_NOATTRIB, 0, const char *);
+SH_DECL_HOOK1_void(IServerGameClients, ClientDisconnect, SH_NOATTRIB, 0, edict_t *);
 
 namespace
 {
@@ -27,6 +28,7 @@ enum HookId
     HOOK_CLIENT_PUT_IN_SERVER,
     HOOK_SERVER_ACTIVATE,
     HOOK_GET_MAP_ENTITIES_STRING,
+    HOOK_CLIENT_DISCONNECT,
     HOOK_COUNT
 };
 
@@ -63,11 +65,14 @@ const HookRow kHooks[HOOK_COUNT] = {
     QUORVEL_HOOK(IServerGameClients, ClientPutInServer, serverGameClients, &QuorvelPlugin::ClientPutInServer, POST),
     QUORVEL_HOOK(IServerGameDLL, ServerActivate, serverGameDll, &QuorvelPlugin::ServerActivate, POST),
     QUORVEL_HOOK(IVEngineServer, GetMapEntitiesString, engine, &QuorvelPlugin::GetMapEntitiesString, POST),
+    // Pre: the game removes the leaver's entity in this call.
+    QUORVEL_HOOK(IServerGameClients, ClientDisconnect, serverGameClients, &QuorvelPlugin::ClientDisconnect, PRE),
 };
 
 const HookId kRemovalOrder[HOOK_COUNT] = {
     HOOK_FIRE_EVENT,         HOOK_GAME_FRAME,           HOOK_LEVEL_INIT,      HOOK_LEVEL_SHUTDOWN,
     HOOK_SET_COMMAND_CLIENT, HOOK_CLIENT_PUT_IN_SERVER, HOOK_SERVER_ACTIVATE, HOOK_GET_MAP_ENTITIES_STRING,
+    HOOK_CLIENT_DISCONNECT,
 };
 } // namespace
 

@@ -1,4 +1,4 @@
-// The eight hooks the plug-in places on engine and game methods, all bound to
+// The nine hooks the plug-in places on engine and game methods, all bound to
 // g_QuorvelPlugin under g_PLID.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "engine/eiface.h"
 #include "engine/igameevents.h"
 #include "sourcehook/sourcehook.h"
+#include "spawn/spawn_ownership.h"
 #include "tier1/strtools.h"
 
 bool roundRunning;
@@ -48,8 +49,10 @@ bool QuorvelPlugin::LoadConfiguration()
 void QuorvelPlugin::LevelShutdown()
 {
     roundRunning = false;
-    // The level's edicts go with it; a grab must not outlive them.
+    // The level's edicts go with it; a grab, or a claim to have spawned one, must not outlive
+    // them.
     ForgetAllGrabs();
+    ForgetAllSpawns();
     RETURN_META(MRES_IGNORED);
 }
 
@@ -70,5 +73,13 @@ void QuorvelPlugin::ClientPutInServer(edict_t *entity, const char *playerName)
 {
     if (entity)
         ReleaseGrabsAtArrival(engine->IndexOfEdict(entity));
+    RETURN_META(MRES_IGNORED);
+}
+
+// Pre: the leaver's entity, and what he spawned, are still there.
+void QuorvelPlugin::ClientDisconnect(edict_t *entity)
+{
+    if (entity && optRemoveSpawnsOnLeave)
+        RemoveSpawnsOf(entity);
     RETURN_META(MRES_IGNORED);
 }

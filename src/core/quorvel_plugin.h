@@ -65,6 +65,7 @@ public:
     bool FireEvent_Handler(IGameEvent *event, bool dontBroadcast);
     void SetCommandClient(int index);
     void ClientPutInServer(edict_t *entity, const char *playerName);
+    void ClientDisconnect(edict_t *entity);
     void ServerActivate(edict_t *edictList, int edictCount, int clientMax);
     const char *GetMapEntitiesString();
 
@@ -134,6 +135,11 @@ extern PluginId g_PLID;
 // The issuing player's edict when it is a valid player, else null. Every command runs it
 // before its handler (core/command_table.cpp) and does nothing on null.
 edict_t *ConCmdHelper();
+
+// `edict` while it still carries the entity whose handle is `handle` and the game is not
+// removing that entity; else null. An edict outlives its entity and is handed to the next one,
+// whose handle carries another serial number.
+edict_t *EdictOfLiveEntity(edict_t *edict, const CBaseHandle &handle);
 
 // The text grab_help prints: "Usage:\n", the help line of each command that has one, in the
 // command table's order, and a last line, without a line break, crediting the maker.

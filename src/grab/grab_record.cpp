@@ -2,9 +2,6 @@
 
 #include <math.h>
 
-#include "engine/edict.h"
-#include "gameaccess/vfuncs.h"
-
 GrabInfo props[GRAB_RECORD_COUNT];
 float earliestNextUpdate = INFINITY; // nothing Holding
 
@@ -37,13 +34,7 @@ void MakeFresh(GrabInfo &record)
 
 edict_t *GrabbedEdict(const GrabInfo &record)
 {
-    edict_t *target = record.target;
-    // A valid entity's edict carries its server-unknown part. An entity the game is removing
-    // lives until its frame ends, but it is gone as far as any grab is concerned.
-    if (!g_QuorvelPlugin.IsValidEntity(target) || target->GetUnknown()->GetRefEHandle() != record.targetHandle ||
-        VFuncs::IsMarkedForDeletion(VFuncs::EntityOfEdict(target)))
-        return nullptr;
-    return target;
+    return EdictOfLiveEntity(record.target, record.targetHandle);
 }
 
 GrabInfo *GrabRecordOf(int clientIndex)

@@ -15,6 +15,7 @@
 #include "services/command_arguments.h"
 #include "services/plugin_services.h"
 #include "spawn/model_selection.h"
+#include "spawn/spawn_ownership.h"
 #include "tier1/strtools.h"
 
 namespace
@@ -56,11 +57,11 @@ const VehicleKey kVehicleKeys[] = {
     {"fademindist", "-1"},
 };
 
-void SpawnVehicle(const char *model, Vector *origin)
+CBaseEntity *SpawnVehicle(const char *model, Vector *origin)
 {
     CBaseEntity *vehicle = g_QuorvelPlugin.sigsym.CreateEntityByName(kVehicleClass, -1);
     if (!vehicle)
-        return;
+        return nullptr;
     CPropVehicleDriveable *driveable = static_cast<CPropVehicleDriveable *>(vehicle);
     VFuncs::SetModel(vehicle, model);
     VFuncs::SetVehicleType(driveable, VEHICLE_TYPE_CAR_WHEELS);
@@ -70,6 +71,20 @@ void SpawnVehicle(const char *model, Vector *origin)
     VFuncs::Teleport(vehicle, origin, nullptr, nullptr);
     VFuncs::Spawn(vehicle);
     VFuncs::Activate(vehicle);
+    return vehicle;
+}
+
+// Whether the issuer already has as many entities of his spawning in the map as the
+// configuration's limit for one player allows; he is told so, with the limit.
+bool AtOwnLimit(edict_t *issuer)
+{
+    if (optMaxSpawnsPerPlayer <= 0 || SpawnsInMap(issuer) < optMaxSpawnsPerPlayer)
+        return false;
+    char line[96];
+    V_snprintf(line, sizeof line, "Error: Unable to spawn entity.  You have reached your limit of %d props.\n",
+               optMaxSpawnsPerPlayer);
+    Reply(issuer, line);
+    return true;
 }
 } // namespace
 
@@ -83,6 +98,8 @@ void Cmd_GrabSpawn(edict_t *issuer, const CommandArguments &args)
         Reply(issuer, "Error: Unable to spawn entity.  Map entity limit exceeded.\n");
         return;
     }
+    if (AtOwnLimit(issuer))
+        return;
     const int index = SelectModel(selector);
     if (!IsValidModel(index))
     {
@@ -94,6 +111,7 @@ void Cmd_GrabSpawn(edict_t *issuer, const CommandArguments &args)
         g_QuorvelPlugin.sigsym.SpawnPhysicsProp(models[index].path, &origin, nullptr, nullptr, false, "prop_physics");
     if (!prop)
         return;
+    RecordSpawn(issuer, prop);
     // 1 or less, or no number at all, leaves the mass the model gives.
     const int newMass = V_atoi(mass);
     if (*mass && newMass > 1)
@@ -116,9 +134,12 @@ void Cmd_GrabSpawnList(edict_t *issuer, const CommandArguments &args)
     }
 }
 
-// No entity limit and no mass: a tool for letter a only.
+// No entity limit and no mass: a tool for letter a only. A player's own limit, though, counts
+// whatever he made.
 void Cmd_GrabTestSpawn(edict_t *issuer, const CommandArguments &args)
 {
+    if (AtOwnLimit(issuer))
+        return;
     const int index = SelectModel(args.Arg(1));
     const char *className = args.Arg(2);
     Vector origin = SpawnPoint(issuer);
@@ -127,8 +148,10 @@ void Cmd_GrabTestSpawn(edict_t *issuer, const CommandArguments &args)
         Reply(issuer, "Error: Specified model index is out of range or invalid classname.\n");
         return;
     }
-    if (V_stricmp(className, kVehicleClass) == 0)
-        SpawnVehicle(models[index].path, &origin);
-    else
-        g_QuorvelPlugin.sigsym.SpawnPhysicsProp(models[index].path, &origin, nullptr, nullptr, false, className);
+    CBaseEntity *made = V_stricmp(className, kVehicleClass) == 0
+                            ? SpawnVehicle(models[index].path, &origin)
+                            : g_QuorvelPlugin.sigsym.SpawnPhysicsProp(models[index].path, &origin, nullptr, nullptr,
+                                                                      false, className);
+    if (made)
+        RecordSpawn(issuer, made);
 }

@@ -65,7 +65,8 @@ TEST_F(ConfigurationCheckTest, ACleanFileShowsTheTableAndExitsWith0)
         "\"STEAM_0:1:1234\" \"a\"\n"
         "\"builders STEAM_0:0:5678 [U:1:9]\" \"cd\"\n"
         "}\n"
-        "\"Options\" { \"SameTeamAccessOnly\" \"1\"\n\"MaxEntityCount\" \"100\" }\n"
+        "\"Options\" { \"SameTeamAccessOnly\" \"1\"\n\"MaxEntityCount\" \"100\"\n"
+        "\"MaxSpawnsPerPlayer\" \"5\"\n\"RemoveSpawnsOnLeave\" \"1\" }\n"
         "} }\n");
     EXPECT_EQ(0, checked.status) << checked.report;
     EXPECT_EQ("1 model for \"Deathmatch\", 2 user entries:\n"
@@ -78,6 +79,8 @@ TEST_F(ConfigurationCheckTest, ACleanFileShowsTheTableAndExitsWith0)
               "  line 8 SameTeamAccessOnly 1: on\n"
               "  ReplacePhysics not set: keeps the value it has (off when the plug-in has just loaded)\n"
               "  line 9 MaxEntityCount 100: spawning may add 100 entities to those the map has\n"
+              "  line 10 MaxSpawnsPerPlayer 5: a player may have 5 props of his own spawning in the map at once\n"
+              "  line 11 RemoveSpawnsOnLeave 1: on\n"
               "0 faults\n",
               checked.report);
 }
@@ -171,11 +174,15 @@ TEST_F(ConfigurationCheckTest, ReportsWhatThePluginWillMakeOfTheFile)
          "\"MaxEntityCount\" \"-5\" is negative: it lowers the limit below the map's own entities, and every spawn "
          "is refused",
          7, 1},
+        {"a negative limit for one player", OptionsFile("\"MaxSpawnsPerPlayer\" \"-2\"\n"),
+         "\"MaxSpawnsPerPlayer\" \"-2\" is negative: the plug-in reads it as no limit", 7, 1},
+        {"a limit for one player that is no whole number", OptionsFile("\"MaxSpawnsPerPlayer\" \"2.5\"\n"),
+         "\"MaxSpawnsPerPlayer\" \"2.500000\" is not a whole number: the plug-in reads it as 2", 7, 1},
         {"an option beyond 32 bits", OptionsFile("\"MaxEntityCount\" \"4294967296\"\n"),
          "\"MaxEntityCount\" \"4294967296\" is beyond 32 bits: the plug-in reads it as 2147483647", 7, 1},
         {"an unknown option", OptionsFile("\"MaxEntities\" \"5\"\n"),
-         "unknown option \"MaxEntities\", which is ignored: the options are SameTeamAccessOnly, ReplacePhysics and "
-         "MaxEntityCount",
+         "unknown option \"MaxEntities\", which is ignored: the options are SameTeamAccessOnly, ReplacePhysics, "
+         "MaxEntityCount, MaxSpawnsPerPlayer and RemoveSpawnsOnLeave",
          7, 1},
         {"an option set twice", OptionsFile("\"MaxEntityCount\" \"5\"\n\"maxentitycount\" \"50\"\n"),
          "\"maxentitycount\" is set again, which is ignored: the one on line 7 counts", 8, 1},

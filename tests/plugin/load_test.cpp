@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -115,7 +116,7 @@ TEST_F(PluginLoadTest, OffersTheNineteenConsoleObjectsNewestFirst)
     EXPECT_STREQ("Quorvel Plugin Version", version->GetHelpText());
 }
 
-TEST_F(PluginLoadTest, PlacesItsEightHooksInOrder)
+TEST_F(PluginLoadTest, PlacesItsNineHooksInOrder)
 {
     sim::Engine &engine = server().engine();
     struct Expected
@@ -133,10 +134,11 @@ TEST_F(PluginLoadTest, PlacesItsEightHooksInOrder)
         {engine.GameClients(), SourceHook::SlotOf(&IServerGameClients::ClientPutInServer), true},
         {engine.GameDll(), SourceHook::SlotOf(&IServerGameDLL::ServerActivate), true},
         {engine.EngineServer(), SourceHook::SlotOf(&IVEngineServer::GetMapEntitiesString), true},
+        {engine.GameClients(), SourceHook::SlotOf(&IServerGameClients::ClientDisconnect), false},
     };
     std::vector<SourceHook::HookInfo> hooks = OurHooks();
-    ASSERT_EQ(8u, hooks.size());
-    for (int i = 0; i < 8; ++i)
+    ASSERT_EQ(std::size(expected), hooks.size());
+    for (size_t i = 0; i < std::size(expected); ++i)
     {
         EXPECT_EQ(expected[i].iface, hooks[i].iface) << "hook " << i;
         EXPECT_EQ(expected[i].slot, hooks[i].slot) << "hook " << i;
@@ -176,7 +178,7 @@ TEST_F(PluginLoadTest, AnswersNoCommandWhilePaused)
     EXPECT_EQ(std::vector<std::string>{std::string("[console -> bob] ") + kRefusal}, Exec("as bob grab_shoot"));
     EXPECT_EQ(std::vector<std::string>{"Plugin " + std::to_string(id) + " paused."},
               Exec("meta pause " + std::to_string(id)));
-    EXPECT_EQ(8u, OurHooks().size()) << "the hooks stay placed";
+    EXPECT_EQ(9u, OurHooks().size()) << "the hooks stay placed";
     EXPECT_TRUE(Exec("as alice grab_shoot").empty()) << "not answered as bob, the last issuer it saw";
     EXPECT_TRUE(Exec("as bob grab_help").empty());
     EXPECT_EQ(std::vector<std::string>{"Plugin " + std::to_string(id) + " unpaused."},

@@ -96,6 +96,8 @@ std::string ConfigurationText(const SoakConfig &config)
     text += std::string("            \"ReplacePhysics\" \"") + (config.replacePhysics ? "1" : "0") + "\"\n";
     if (config.writeMaxEntityCount)
         text += "            \"MaxEntityCount\" \"" + std::to_string(config.maxEntityCount) + "\"\n";
+    text += "            \"MaxSpawnsPerPlayer\" \"" + std::to_string(config.maxSpawnsPerPlayer) + "\"\n";
+    text += std::string("            \"RemoveSpawnsOnLeave\" \"") + (config.removeSpawnsOnLeave ? "1" : "0") + "\"\n";
     text += "        }\n    }\n}\n";
     return text;
 }

@@ -26,6 +26,8 @@ struct SoakConfig
     int maxEntityCount = 0;
     bool sameTeamAccessOnly = false;
     bool replacePhysics = false;
+    int maxSpawnsPerPlayer = 0; // written always, 0 too, so that no earlier file's value lingers
+    bool removeSpawnsOnLeave = false;
 };
 
 // The file's text.

@@ -111,6 +111,8 @@ SoakConfig Scenario::RandomConfig()
     config.maxEntityCount = random_.Percent(40) ? random_.Between(0, 24) : random_.Between(100, 220);
     config.sameTeamAccessOnly = random_.Percent(30);
     config.replacePhysics = random_.Percent(30);
+    config.maxSpawnsPerPlayer = random_.Percent(50) ? random_.Between(1, 4) : 0;
+    config.removeSpawnsOnLeave = random_.Percent(50);
     return config;
 }
 

@@ -13,6 +13,7 @@ namespace
 {
 const char kRefusal[] = "You do not have access to that command.";
 const char kLimitError[] = "Error: Unable to spawn entity.  Map entity limit exceeded.";
+const char kOwnLimitError[] = "Error: Unable to spawn entity.  You have reached your limit of ";
 const char kConfigMissing[] = "[QUORVEL] Could not load quorvel_config.txt";
 const long kPrintedFailures = 40;
 
@@ -48,6 +49,14 @@ long CountLines(const std::vector<std::string> &output, const std::string &wante
     for (const std::string &line : output)
         count += line == wanted;
     return count;
+}
+
+bool HasLineStarting(const std::vector<std::string> &output, const std::string &start)
+{
+    for (const std::string &line : output)
+        if (line.compare(0, start.size(), start) == 0)
+            return true;
+    return false;
 }
 
 std::string ToClient(const SoakClient &client, const char *text)
@@ -237,6 +246,15 @@ void SoakRunner::CheckCommand(const SoakClient &issuer, const std::string &comma
     {
         snprintf(what, sizeof(what), "%s with %d entities and a limit of %ld", limited ? "refused" : "not refused",
                  countBefore, entityLimit_);
+        Fail(spawnLimit_, what);
+    }
+    // Who spawned what is not modelled here: a refusal at a player's own limit is checked only
+    // for coming when a limit is set, after the map's, and creating nothing.
+    const bool ownLimited = HasLineStarting(output, ToClient(issuer, kOwnLimitError));
+    if (ownLimited && (active_.maxSpawnsPerPlayer <= 0 || limited || newProps > 0))
+    {
+        snprintf(what, sizeof(what), "refused at his own limit of %d, %s", active_.maxSpawnsPerPlayer,
+                 limited ? "beside the map's" : (newProps > 0 ? "yet a prop was made" : "with no limit set"));
         Fail(spawnLimit_, what);
     }
     spawnsCreated_ += newProps > 0 ? newProps : 0;

@@ -2,7 +2,6 @@
 // edict before a player or an entity behind it is touched.
 #include "core/quorvel_plugin.h"
 #include "engine/eiface.h"
-#include "gameaccess/vfuncs.h"
 #include "sourcehook/sourcehook.h"
 #include "tier1/strtools.h"
 
@@ -66,14 +65,4 @@ bool QuorvelPlugin::IsValidPlayer(edict_t *edict)
     // A usable ID has at least two characters; "BOT" passes.
     const char *networkId = engine->GetPlayerNetworkIDString(edict);
     return networkId && networkId[0] != '\0' && networkId[1] != '\0';
-}
-
-edict_t *EdictOfLiveEntity(edict_t *edict, const CBaseHandle &handle)
-{
-    // A valid entity's edict carries its server-unknown part. An entity the game is removing
-    // lives until its frame ends, but it is gone as far as the plug-in is concerned.
-    if (!g_QuorvelPlugin.IsValidEntity(edict) || edict->GetUnknown()->GetRefEHandle() != handle ||
-        VFuncs::IsMarkedForDeletion(VFuncs::EntityOfEdict(edict)))
-        return nullptr;
-    return edict;
 }

@@ -62,6 +62,11 @@ void MakeFresh(GrabInfo &record);
 // update, and until then the newcomer would be steered, or steer, in the other's place.
 void ReleaseGrabsAtArrival(int clientIndex);
 
+// `edict` while it still carries the entity whose handle is `handle` and the game is not
+// removing that entity; else null. An edict outlives its entity and is handed to the next one,
+// whose handle carries another serial number.
+edict_t *EdictOfLiveEntity(edict_t *edict, const CBaseHandle &handle);
+
 // The record's target while it still carries the entity its grab took; null when there is
 // none, when that entity is gone, or when another entity has taken its edict since. Whatever
 // acts on a record's target takes it from here.

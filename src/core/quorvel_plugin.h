@@ -136,11 +136,6 @@ extern PluginId g_PLID;
 // before its handler (core/command_table.cpp) and does nothing on null.
 edict_t *ConCmdHelper();
 
-// `edict` while it still carries the entity whose handle is `handle` and the game is not
-// removing that entity; else null. An edict outlives its entity and is handed to the next one,
-// whose handle carries another serial number.
-edict_t *EdictOfLiveEntity(edict_t *edict, const CBaseHandle &handle);
-
 // The text grab_help prints: "Usage:\n", the help line of each command that has one, in the
 // command table's order, and a last line, without a line break, crediting the maker.
 const char *CommandUsage();

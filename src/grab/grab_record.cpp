@@ -2,6 +2,9 @@
 
 #include <math.h>
 
+#include "engine/edict.h"
+#include "gameaccess/vfuncs.h"
+
 GrabInfo props[GRAB_RECORD_COUNT];
 float earliestNextUpdate = INFINITY; // nothing Holding
 
@@ -32,9 +35,29 @@ void MakeFresh(GrabInfo &record)
     record.distance = 0;
 }
 
+namespace
+{
+// Written into GrabbedEdict, which the frame update asks of every holder at every update: a
+// call of its own there would cost more than the test.
+__attribute__((always_inline)) inline edict_t *LiveEdict(edict_t *edict, const CBaseHandle &handle)
+{
+    // A valid entity's edict carries its server-unknown part. An entity the game is removing
+    // lives until its frame ends, but it is gone as far as the plug-in is concerned.
+    if (!g_QuorvelPlugin.IsValidEntity(edict) || edict->GetUnknown()->GetRefEHandle() != handle ||
+        VFuncs::IsMarkedForDeletion(VFuncs::EntityOfEdict(edict)))
+        return nullptr;
+    return edict;
+}
+} // namespace
+
+edict_t *EdictOfLiveEntity(edict_t *edict, const CBaseHandle &handle)
+{
+    return LiveEdict(edict, handle);
+}
+
 edict_t *GrabbedEdict(const GrabInfo &record)
 {
-    return EdictOfLiveEntity(record.target, record.targetHandle);
+    return LiveEdict(record.target, record.targetHandle);
 }
 
 GrabInfo *GrabRecordOf(int clientIndex)

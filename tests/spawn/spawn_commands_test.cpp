@@ -137,6 +137,20 @@ TEST_F(SpawnCommandsTest, The128UnitsAheadOfTheEyes)
     EXPECT_NEAR(eyes.z - 128 * sin(pitch), spawned.z, 1e-3);
 }
 
+// The prop has its model's size, as one the map placed has: fallen to the floor, it is met by an
+// aim down at it, not only by one along the line it was spawned on.
+TEST_F(SpawnCommandsTest, AFallenSpawnedPropIsMetWhereItLies)
+{
+    Exec("pos alice -800 800 0 0 0");
+    const int crate = SpawnOne("grab_spawn crate");
+    ASSERT_NE(-1, crate);
+    Exec("run 1");
+    ASSERT_EQ(0.0f, Describe(crate).origin.z) << "on the floor";
+    Exec("pos alice -800 800 0 26 0");
+    EXPECT_EQ(std::vector<std::string>{"You grabbed onto prop id " + std::to_string(crate)},
+              Received(Exec("as alice +grab"), "hint", "alice"));
+}
+
 TEST_F(SpawnCommandsTest, AMassAboveOneIsSetOthersLeaveTheModelsMass)
 {
     const float modelMass = Describe(SpawnOne("grab_spawn 0")).physicsMass;

@@ -7,6 +7,7 @@
 #include "engine_interfaces.h"
 #include "entities/data_desc.h"
 #include "entities/entity_factory.h"
+#include "entities/model_bounds.h"
 #include "entities/physics_object.h"
 #include "string_pool.h"
 #include "tier1/strtools.h"
@@ -145,6 +146,11 @@ void CBaseEntity::SetModel(const char *modelName)
 {
     const OwnWork work = NoteCall("SetModel", modelName);
     m_ModelName = PoolString(modelName);
+    // As the real game's model setter does: the entity takes its model's box, so that an
+    // entity made without Spawn is met by traces as one that spawned.
+    Vector mins, maxs;
+    ModelBounds(m_ModelName, mins, maxs);
+    m_Collision.SetBounds(mins, maxs);
 }
 
 bool CBaseEntity::KeyValue(const char *key, const char *value)

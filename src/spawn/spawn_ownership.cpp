@@ -52,9 +52,10 @@ void ReleaseHoldersOf(edict_t *entity, int leaverIndex)
 void RecordSpawn(edict_t *owner, CBaseEntity *entity)
 {
     edict_t *edict = VFuncs::EdictOfEntity(entity);
-    if (!edict)
+    const int index = edict ? g_Services.engine->IndexOfEdict(edict) : -1;
+    if (index < 0 || index >= MAX_EDICTS)
         return;
-    Spawn &spawn = spawns[g_Services.engine->IndexOfEdict(edict)];
+    Spawn &spawn = spawns[index];
     spawn.ownerUserId = g_Services.engine->GetPlayerUserId(owner);
     spawn.handle = edict->GetUnknown()->GetRefEHandle();
 }

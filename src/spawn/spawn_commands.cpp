@@ -152,6 +152,5 @@ void Cmd_GrabTestSpawn(edict_t *issuer, const CommandArguments &args)
                             ? SpawnVehicle(models[index].path, &origin)
                             : g_QuorvelPlugin.sigsym.SpawnPhysicsProp(models[index].path, &origin, nullptr, nullptr,
                                                                       false, className);
-    if (made)
-        RecordSpawn(issuer, made);
+    RecordSpawn(issuer, made);
 }

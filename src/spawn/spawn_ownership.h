@@ -7,7 +7,7 @@
 struct edict_t;
 class CBaseEntity;
 
-// `owner` has just spawned `entity`. An entity without an edict is not recorded.
+// `owner` has just spawned `entity`. Nothing is recorded for no entity or one without an edict.
 void RecordSpawn(edict_t *owner, CBaseEntity *entity);
 
 // How many of the entities `owner` spawned are still in the map (an entity the game is

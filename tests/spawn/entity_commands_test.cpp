@@ -170,11 +170,7 @@ TEST_F(EntityCommandsTest, DeleteLeavesAHeldPlayerAndIdleRecordsAlone)
 class WithoutRemovalTest : public EntityCommandsTest
 {
 protected:
-    sim::Options MakeOptions() override
-    {
-        game_.Copy(GameLibraryVariant("without_remove"), GameLibraryInGameDir());
-        return EntityCommandsTest::MakeOptions();
-    }
+    const char *GameLibrary() const override { return "without_remove"; }
 };
 
 TEST_F(WithoutRemovalTest, DeleteSaysThePropCannotBeRemovedAndLeavesItHeld)

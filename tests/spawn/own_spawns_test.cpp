@@ -239,11 +239,7 @@ TEST_F(OwnSpawnsTest, WithoutTheOptionsSpawnsAreUnlimitedAndStay)
 class OwnSpawnsWithoutRemovalTest : public OwnSpawnsTest
 {
 protected:
-    sim::Options MakeOptions() override
-    {
-        game_.Copy(GameLibraryVariant("without_remove"), GameLibraryInGameDir());
-        return OwnSpawnsTest::MakeOptions();
-    }
+    const char *GameLibrary() const override { return "without_remove"; }
 };
 
 TEST_F(OwnSpawnsWithoutRemovalTest, ALeaversPropsStayAndTheConsoleSaysWhy)

@@ -56,11 +56,7 @@ TEST_F(SpawnTest, APropIsSetUpInTwelveStepsAndNeverSpawned)
 class WithoutTheFactoryTest : public SpawnTest
 {
 protected:
-    sim::Options MakeOptions() override
-    {
-        game_.Copy(GameLibraryVariant("without_create"), GameLibraryInGameDir());
-        return SpawnTest::MakeOptions();
-    }
+    const char *GameLibrary() const override { return "without_create"; }
 };
 
 TEST_F(WithoutTheFactoryTest, SpawnsNothingSilently)

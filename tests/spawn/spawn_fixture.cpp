@@ -8,6 +8,13 @@ std::string SpawnConfiguration(const std::string &models, const std::string &opt
                              options);
 }
 
+sim::Options SpawnTest::MakeOptions()
+{
+    if (const char *variant = GameLibrary())
+        game_.Copy(GameLibraryVariant(variant), GameLibraryInGameDir());
+    return GameDirServerTest::MakeOptions();
+}
+
 void SpawnTest::SetUp()
 {
     game_.Write("addons/quorvel/quorvel_config.txt", SpawnConfiguration(kSpawnModels, "\"MaxEntityCount\" \"100\"\n"));

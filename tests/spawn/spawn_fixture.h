@@ -26,6 +26,10 @@ class SpawnTest : public GameDirServerTest
 {
 protected:
     void SetUp() override;
+    sim::Options MakeOptions() override;
+    // The game library the server runs: the build's own (null), or a variant named as the
+    // test game directory names them ("without_remove", "without_create").
+    virtual const char *GameLibrary() const { return nullptr; }
 
     // Writes the configuration and starts a map, which reads it.
     void Configure(const std::string &models, const std::string &options);

@@ -34,14 +34,16 @@ void QuorvelPlugin::ServerActivate(edict_t *edictList, int edictCount, int clien
     LoadConfiguration();
 }
 
-bool QuorvelPlugin::LoadConfiguration()
+bool QuorvelPlugin::LoadConfiguration(int *unprecached)
 {
     if (!ReadConfigurationFile())
         return false;
     for (int i = 0; i < modelcount; ++i)
     {
         AddDownload(models[i].path);
-        engine->PrecacheModel(models[i].path, false);
+        // Model indices start at 1: a 0 is the engine's word that it did not take the model.
+        if (engine->PrecacheModel(models[i].path, false) == 0 && unprecached)
+            ++*unprecached;
     }
     return true;
 }

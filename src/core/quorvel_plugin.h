@@ -72,8 +72,9 @@ public:
     // Configuration: a file the clients may download from the server.
     void AddDownload(const char *path);
     // Reads the configuration file; offers its models for download and precaches them.
-    // False when the file could not be read, and the tables are as they were.
-    bool LoadConfiguration();
+    // False when the file could not be read, and the tables are as they were. `unprecached`,
+    // when given, counts the models the engine did not precache.
+    bool LoadConfiguration(int *unprecached = nullptr);
 
     // Access control.
     int ParseAccessFlags(const char *letters);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,33 @@ TEST_F(ReloadTest, ModelsTheNewFileAddsAreOfferedForDownloadAndPrecachedAtOnce)
     EXPECT_THAT(Exec("downloadables"), Contains("   1 models/props_junk/wood_crate001a.mdl"));
     EXPECT_THAT(Received(Exec("as alice grab_spawnlist"), "console", "alice"),
                 Contains(::testing::HasSubstr("crate")));
+}
+
+// Mid-map the engine's model precache list keeps what the level and every read before took;
+// once it is full, the reload says how many of its models the engine did not take.
+TEST_F(ReloadTest, ModelsTheEngineDidNotPrecacheAreCounted)
+{
+    const std::string kFull = "PrecacheModel: the model precache is full";
+    for (int round = 0; round < 8; ++round)
+    {
+        std::string models; // 192 no earlier file listed
+        for (int i = 0; i < 192; ++i)
+            models += "\"models/round" + std::to_string(round) + "/m" + std::to_string(i) + ".mdl\" \"m\"\n";
+        const std::vector<std::string> printed = Reload(ConfigurationFile(models, "\"STEAM_0:1:1\" \"a\"\n", ""));
+        const long refused = std::count(printed.begin(), printed.end(), kFull);
+        const std::string read = "[QUORVEL] Read 1 users and 192 models from quorvel_config.txt";
+        if (refused == 0)
+        {
+            EXPECT_THAT(printed, ElementsAre(read)) << "round " << round;
+            continue;
+        }
+        EXPECT_EQ(read, printed.at(printed.size() - 2));
+        EXPECT_EQ("[QUORVEL] The engine did not precache " + std::to_string(refused) +
+                      " of them now; the next map start precaches them",
+                  printed.back());
+        return;
+    }
+    FAIL() << "the engine's list never filled";
 }
 
 TEST_F(ReloadTest, AFileThatCannotBeReadLeavesTheLastGoodTablesAndSaysSo)

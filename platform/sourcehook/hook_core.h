@@ -143,6 +143,9 @@ private:
     void RemoveCallClassPatches(void *iface, int tableOffset, int tableIndex);
     Loop *Front();
     Loop *Second();
+    // The front loop's result cell `slot` set to `result`, which a recalled loop takes over
+    // from the loop that recalled it.
+    void SetResultPtr(META_RES *Loop::*slot, META_RES *result);
 
     friend class HookList;
     IHookList::IIter *TakeIter(HookList &list);

@@ -219,24 +219,24 @@ void HookCore::SetCurResPtr(META_RES *result)
 
 void HookCore::SetPrevResPtr(META_RES *result)
 {
-    Loop *loop = Front();
-    if (!loop)
-        return;
-    loop->previous = result;
-    Loop *outer = Second();
-    if (result && outer && outer->recall != Recall::No && outer->previous)
-        *result = *outer->previous;
+    SetResultPtr(&Loop::previous, result);
 }
 
 void HookCore::SetStatusPtr(META_RES *result)
 {
+    SetResultPtr(&Loop::status, result);
+}
+
+void HookCore::SetResultPtr(META_RES *Loop::*slot, META_RES *result)
+{
     Loop *loop = Front();
     if (!loop)
         return;
-    loop->status = result;
+    loop->*slot = result;
+    // A recalled loop starts from what the loop that recalled it had so far.
     Loop *outer = Second();
-    if (result && outer && outer->recall != Recall::No && outer->status)
-        *result = *outer->status;
+    if (result && outer && outer->recall != Recall::No && outer->*slot)
+        *result = *(outer->*slot);
 }
 
 void HookCore::SetIfacePtrPtr(void **iface)

@@ -34,11 +34,8 @@ fail() {
     exit 2
 }
 
-[ $# -eq 2 ] || { echo "usage: scripts/check-platform.sh SDK_DIR HOST_DIR" >&2; exit 2; }
-sdk="$(cd "$1" 2>/dev/null && pwd)" || fail "SDK_DIR $1 is not a directory (the engine SDK, alliedmodders/hl2sdk at branch episode1)"
-host="$(cd "$2" 2>/dev/null && pwd)" || fail "HOST_DIR $2 is not a directory (the host, alliedmodders/metamod-source at commit ef9cc2d)"
-[ -f "$sdk/public/eiface.h" ] || fail "SDK_DIR $sdk has no public/eiface.h: not the engine SDK (alliedmodders/hl2sdk at branch episode1)"
-[ -f "$host/sourcemm/ISmmPlugin.h" ] || fail "HOST_DIR $host has no sourcemm/ISmmPlugin.h: not the host (alliedmodders/metamod-source at commit ef9cc2d)"
+source "$here/platform_trees.sh"
+platform_trees check-platform.sh public/eiface.h sourcemm/ISmmPlugin.h "$@"
 
 # The first of the names that is installed, or a message naming the Debian package.
 find_tool() {

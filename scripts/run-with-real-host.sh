@@ -29,15 +29,9 @@ fail() {
     exit 2
 }
 
-[ $# -eq 2 ] || { echo "usage: scripts/run-with-real-host.sh SDK_DIR HOST_DIR" >&2; exit 2; }
-sdk="$(cd "$1" 2>/dev/null && pwd)" || fail "SDK_DIR $1 is not a directory (the engine SDK, alliedmodders/hl2sdk at branch episode1)"
-host="$(cd "$2" 2>/dev/null && pwd)" || fail "HOST_DIR $2 is not a directory (the host, alliedmodders/metamod-source at commit ef9cc2d)"
-for f in public/eiface.h tier1/convar.cpp tier1/strtools.cpp; do
-    [ -f "$sdk/$f" ] || fail "SDK_DIR $sdk has no $f: not the engine SDK (alliedmodders/hl2sdk at branch episode1)"
-done
-for f in sourcemm/sourcemm.cpp sourcemm/ISmmPlugin.h sourcehook/sourcehook.cpp; do
-    [ -f "$host/$f" ] || fail "HOST_DIR $host has no $f: not the host (alliedmodders/metamod-source at commit ef9cc2d)"
-done
+source scripts/platform_trees.sh
+platform_trees run-with-real-host.sh "public/eiface.h tier1/convar.cpp tier1/strtools.cpp" \
+    "sourcemm/sourcemm.cpp sourcemm/ISmmPlugin.h sourcehook/sourcehook.cpp" "$@"
 command -v g++ >/dev/null 2>&1 || fail "g++ is not installed (Debian packages g++ g++-multilib)"
 
 scripts/setup.sh || fail "the packages the build needs are missing"
